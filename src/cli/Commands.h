@@ -1,0 +1,7 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+namespace zelcli {
+// Each adds its subcommands to the app; they run from their callbacks.
+void AddUnitsCommands(CLI::App& app);
+}  // namespace zelcli

@@ -1,0 +1,49 @@
+#pragma once
+// The error log: every trapped run-time error becomes one line in a sink. The desktop app appends to a
+// file, the command line prints a warning, tests record. Only the sink does I/O.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ERRLOG {
+
+class Sink {
+public:
+    virtual ~Sink() = default;
+    virtual void Write(std::int16_t number, const std::string& text) = 0;
+};
+
+// Appends "number<TAB>text<TAB>date<TAB>time<CR><LF>" to a file, opening and closing it at each call.
+// Date and time use the given C++ locale name ("" = the user's). A file that cannot be written is skipped.
+class FileSink : public Sink {
+public:
+    explicit FileSink(std::string path, std::string localeName = "");
+    void Write(std::int16_t number, const std::string& text) override;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string localeName_;
+};
+
+// Calls a function for each entry (the command line's stderr warning, test recorders).
+class CallbackSink : public Sink {
+public:
+    explicit CallbackSink(std::function<void(std::int16_t, const std::string&)> fn) : fn_(std::move(fn)) {}
+    void Write(std::int16_t number, const std::string& text) override { fn_(number, text); }
+
+private:
+    std::function<void(std::int16_t, const std::string&)> fn_;
+};
+
+// The process-wide sink; nullptr (the default) drops entries. Returns the previous one.
+std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink);
+
+// Writes one entry to the current sink. Never throws.
+void LogError(std::int16_t number, const std::string& text);
+
+// Folds an error number of any width into the 16-bit range, as the log stores it.
+std::int16_t To16(long number);
+
+}  // namespace ERRLOG

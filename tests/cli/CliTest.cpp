@@ -1,0 +1,117 @@
+// Runs the built zel as a user would and checks its output, errors and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+Result Zel(const std::vector<std::string>& args) {
+    static int counter = 0;
+    const std::string errPath = ::testing::TempDir() + "zel-cli-err-" + std::to_string(++counter);
+    std::string cmd = Quote(ZEL_BINARY);
+    for (const auto& a : args) cmd += " " + Quote(a);
+    cmd += " 2>" + Quote(errPath);
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf{};
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream e(errPath);
+    std::stringstream ss;
+    ss << e.rdbuf();
+    r.err = ss.str();
+    std::remove(errPath.c_str());
+    return r;
+}
+}  // namespace
+
+TEST(ZelUnits, ListsPropertiesAndUnits) {
+    Result r = Zel({"units"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, 19), "Length\nArea\nVolume\n");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 17);
+    r = Zel({"units", "temperature"});
+    EXPECT_EQ(r.out, "\u00b0F\n\u00b0C\n\u00b0R\n\u00b0K\n");
+    r = Zel({"units", "Flow Rate", "--json"});
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["property"], "Flow Rate");
+    EXPECT_EQ(j["units"].size(), 8u);
+    EXPECT_EQ(nlohmann::json::parse(Zel({"--json", "units"}).out)["properties"].size(), 17u);
+}
+
+TEST(ZelConvert, ConvertsAsTheUnitsPageDoes) {
+    struct Case { std::vector<std::string> args; const char* out; };
+    const Case cases[] = {
+        {{"convert", "12", "in", "ft"}, "0.999996\n"},
+        {{"convert", "-40", "C", "F"}, "-40\n"},
+        {{"convert", "--", "-40", "C", "F"}, "-40\n"},
+        {{"convert", "100", "F", "C"}, "37.7778\n"},
+        {{"convert", " 2.5 ", "Meters", "microns"}, "2500000\n"},
+        {{"convert", "1", "atm", "bars", "--property", "pressure"}, "1.01325\n"},
+        {{"convert", "--property", "Power", "1", "W (ABS)", "j/s"}, "1\n"},
+        {{"convert", "3", "m", "ft"}, "9.8424\n"},
+        {{"convert", "1e3", "kg", "pound (avoir)"}, "2204.6\n"},
+    };
+    for (const auto& c : cases) {
+        Result r = Zel(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[1];
+        EXPECT_EQ(r.err, "");
+    }
+    Result r = Zel({"convert", "12", "in", "ft", "--json"});
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"property": "Length", "from": "Inches", "to": "Feet", "result": "0.999996"})"));
+}
+
+TEST(ZelConvert, RefusesBadInputWithOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"convert", "", "in", "ft"},       {"convert", "-", "in", "ft"},       {"convert", ".", "in", "ft"},
+        {"convert", "1a", "in", "ft"},     {"convert", "1", "parsec", "ft"},   {"convert", "1", "in", "kg"},
+        {"convert", "1", "in", "ft", "--property", "Mass"}, {"convert", "1", "in", "ft", "--property", "Nope"},
+        {"convert", "1", "in"},            {"frobnicate"},                     {},
+        {"units", "Colour"},               {"convert", "1", "in", "ft", "--bogus"},
+    };
+    for (const auto& args : bad) {
+        Result r = Zel(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args.back());
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("zel: ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    Result r = Zel({"convert", "1", "in", "kg"});
+    EXPECT_NE(r.err.find("Length"), std::string::npos) << r.err;
+}
+
+TEST(Zel, HelpAndVersion) {
+    Result r = Zel({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("1.01"), std::string::npos);
+    r = Zel({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("convert"), std::string::npos);
+    r = Zel({"convert", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--property"), std::string::npos);
+}
+
+TEST(Zel, ReportsATrappedErrorAsAWarning) {
+    Result r = Zel({"convert", "1e305", "in", "microns"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "zel: warning: UConGUI : GetUCFinalValue  (error 6)\n");
+}
