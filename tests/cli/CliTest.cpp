@@ -1,6 +1,7 @@
 // Runs the built zel as a user would and checks its output, errors and exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -22,7 +23,7 @@ std::string Quote(const std::string& s) {
 
 Result Zel(const std::vector<std::string>& args) {
     static int counter = 0;
-    const std::string errPath = ::testing::TempDir() + "zel-cli-err-" + std::to_string(++counter);
+    const std::string errPath = ::testing::TempDir() + "zel-cli-err-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     std::string cmd = Quote(ZEL_BINARY);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " 2>" + Quote(errPath);
