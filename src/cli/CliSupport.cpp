@@ -64,6 +64,6 @@ bool jsonWanted = false;
 void AddJsonFlag(CLI::App& app) { app.add_flag("--json", jsonWanted, "Print one JSON object instead of text"); }
 bool JsonWanted() { return jsonWanted; }
 
-void PrintJson(const nlohmann::json& j) { std::cout << j.dump() << "\n"; }
+void PrintJson(const nlohmann::ordered_json& j) { std::cout << j.dump() << "\n"; }
 
 }  // namespace zelcli

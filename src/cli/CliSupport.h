@@ -6,11 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "numeric/PageHost.h"
+
 namespace zelcli {
 
 // Bad usage or bad input: reported as one "zel: ..." line on stderr, exit status 2.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// A page's host on the command line: a message of the page is an error (exit 2).
+struct MessageIsErrorHost : zel::PageHost {
+    void ShowMessage(const std::string& first, const std::string& second) override {
+        throw UsageError(first + (second.empty() ? "" : " " + second));
+    }
+    void SetFocus(const std::string&) override {}
+    void Beep() override {}
 };
 
 // Rewrites negative numbers so the option parser does not take them for options: "--flow -5" becomes
@@ -30,6 +41,6 @@ std::string Squash(const std::string& s);
 void AddJsonFlag(CLI::App& app);
 bool JsonWanted();
 
-void PrintJson(const nlohmann::json& j);
+void PrintJson(const nlohmann::ordered_json& j);
 
 }  // namespace zelcli

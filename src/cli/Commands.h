@@ -4,4 +4,5 @@
 namespace zelcli {
 // Each adds its subcommands to the app; they run from their callbacks.
 void AddUnitsCommands(CLI::App& app);
+void AddSteamCommand(CLI::App& app);
 }  // namespace zelcli

@@ -36,15 +36,6 @@ std::int16_t RequireUnit(std::int16_t property, const std::string& name) {
     return index;
 }
 
-// The page answers through its host; on the command line a message is an error.
-struct CliHost : zel::PageHost {
-    void ShowMessage(const std::string& first, const std::string& second) override {
-        throw UsageError(first + (second.empty() ? "" : " " + second));
-    }
-    void SetFocus(const std::string&) override {}
-    void Beep() override {}
-};
-
 struct ConvertArgs {
     std::string value, from, to, property;
 };
@@ -64,7 +55,7 @@ void RunConvert(const ConvertArgs& a) {
     std::int16_t from = RequireUnit(property, a.from);
     std::int16_t to = RequireUnit(property, a.to);
 
-    CliHost host;
+    MessageIsErrorHost host;
     UnitsPageModel page(host, '.');
     page.PopulateUCProperties();
     page.SelectProperty(property);

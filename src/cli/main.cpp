@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1, 1);
     zelcli::AddJsonFlag(app);
     zelcli::AddUnitsCommands(app);
+    zelcli::AddSteamCommand(app);
 
     std::vector<std::string> args(argv + 1, argv + argc);
     args = zelcli::ProtectNegativeNumbers(args);

@@ -39,3 +39,17 @@ struct ComboBox {
 inline bool IsExists(const ComboBox& combo, std::string_view text) { return combo.Find(text) >= 0; }
 
 }  // namespace zel
+
+namespace zel {
+
+struct Label {
+    std::string caption;
+    bool visible = true;
+};
+
+struct TextBox {
+    std::string text;
+    bool visible = true;
+};
+
+}  // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 // The error trap every procedure uses: run the body; on a run-time error write one log line with the
 // procedure's fixed text and return the empty result instead.
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
@@ -16,6 +17,9 @@ R Guard(std::string_view logText, Body&& body, R empty = R{}) {
     } catch (const RuntimeError& e) {
         ERRLOG::LogError(e.number(), std::string(logText));
         return empty;
+    } catch (const std::out_of_range&) {  // a checked container access: a subscript out of range
+        ERRLOG::LogError(Err::SubscriptRange, std::string(logText));
+        return empty;
     }
 }
 
@@ -27,6 +31,9 @@ bool GuardVoid(std::string_view logText, Body&& body) {
         return true;
     } catch (const RuntimeError& e) {
         ERRLOG::LogError(e.number(), std::string(logText));
+        return false;
+    } catch (const std::out_of_range&) {
+        ERRLOG::LogError(Err::SubscriptRange, std::string(logText));
         return false;
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The steam page's vocabulary: options, input units, output unit systems and how results are shown.
+#include <array>
+#include <string>
+
+namespace Steam {
+
+inline const std::array<std::string, 3> kSteamOptions{"Saturated Steam: Pressures", "Saturated Steam: Temperatures",
+                                                      "Superheated Steam / Water"};
+inline const std::array<std::string, 4> kTempUnitNames{"\u00b0 F", "\u00b0 C", "\u00b0 R", "\u00b0 K"};
+inline const std::array<std::string, 10> kPrUnitNames{"psia",   "psig",  "atm a", "atm g",    "Bars a",
+                                                      "Bars g", "kPa a", "kPa g", "kg/cm2 a", "kg/cm2 g"};
+// psi in one unit of each pressure unit; even indices are absolute, odd ones gauge.
+inline constexpr std::array<double, 10> kPsiPerUnit{1, 1, 14.696, 14.696, 14.504, 14.504, 0.14504, 0.14504, 14.223, 14.223};
+inline const std::array<std::string, 3> kUnitSystems{"English Units", "SI Units", "Metric Units"};
+
+inline bool IsGauge(int prUnit) { return prUnit >= 0 && prUnit % 2 == 1; }
+inline bool IsAbsolute(int prUnit) { return prUnit >= 0 && prUnit % 2 == 0; }
+
+// Rows of the result grid: enthalpy, density, specific heat, viscosity, thermal conductivity.
+inline constexpr int kRows = 5;
+inline constexpr std::array<std::array<double, 3>, kRows> kMultiplier{{
+    {1, 2.326, 0.5556}, {1, 16.02, 16.02}, {1, 4.187, 1}, {1, 1, 1}, {1, 6.23, 1.488}}};
+inline constexpr std::array<int, kRows> kLiquidDecimals{2, 2, 4, 4, 4};
+inline constexpr std::array<int, kRows> kVapourDecimals{2, 4, 4, 4, 4};
+inline const std::array<std::array<std::string, 3>, kRows> kRowCaptions{{
+    {"Enthalpy, btu/lb", "Enthalpy, kJ/kg", "Enthalpy, kcal/kg"},
+    {"Density, lb/ft3", "Density, kg/m3", "Density, kg/m3"},
+    {"Sp. Heat, btu/lb-F", "Sp. Heat, kJ/kg-K", "Sp. Heat, kcal/kg-C"},
+    {"Viscosity, cp", "Viscosity, milliPa-s", "Viscosity, cp"},
+    {"Th Cond, btu/hr-ft-F", "Th Cond, kJ/hr-m-K", "Th Cond, kcal/hr-m-C"},
+}};
+
+}  // namespace Steam
