@@ -5,4 +5,6 @@ namespace zelcli {
 // Each adds its subcommands to the app; they run from their callbacks.
 void AddUnitsCommands(CLI::App& app);
 void AddSteamCommand(CLI::App& app);
+void AddPdropCommand(CLI::App& app);
+void AddCalcCommand(CLI::App& app);
 }  // namespace zelcli

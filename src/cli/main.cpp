@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     zelcli::AddJsonFlag(app);
     zelcli::AddUnitsCommands(app);
     zelcli::AddSteamCommand(app);
+    zelcli::AddPdropCommand(app);
+    zelcli::AddCalcCommand(app);
 
     std::vector<std::string> args(argv + 1, argv + argc);
     args = zelcli::ProtectNegativeNumbers(args);

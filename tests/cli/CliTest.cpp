@@ -168,3 +168,70 @@ TEST(ZelSteam, PageMessagesAndBadUsageAreErrors) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 }
+
+TEST(ZelPdrop, ComputesAsThePressureDropPageDoes) {
+    Result r = Zel({"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Velocity, ft/s: 2.04\nPressure Drop, psi/100 ft: 0.3914\nReynolds No.: 31580\nFriction Factor: 0.0233\n");
+    Result mm = Zel({"pdrop", "--id", "50.8", "--id-unit", "MILLIMETERS", "--flow", "10000", "--density", "62.4",
+                     "--viscosity", "1", "--json"});
+    auto j = nlohmann::json::parse(mm.out);
+    EXPECT_EQ(j["velocity"], "2.04");
+    EXPECT_EQ(j["pressure_drop"], "0.3914");
+    EXPECT_EQ(j["reynolds"], "31580");
+    EXPECT_EQ(j["friction_factor"], "0.0233");
+    r = Zel({"pdrop", "--id", "0.5", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--roughness", "0.03"});
+    EXPECT_NE(r.out.find("Pressure Drop, psi/100 ft: Out of range"), std::string::npos) << r.out;
+    r = Zel({"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--material", "user defined",
+             "--roughness", "0", "--pdrop-unit", "kpa/100 m", "--velocity-unit", "M/S"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Velocity, m/s: "), std::string::npos) << r.out;
+}
+
+TEST(ZelPdrop, RefusesBadValuesBeforeThePass) {
+    const std::vector<std::string> base = {"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1"};
+    const std::vector<std::vector<std::string>> extras = {
+        {"--flow", "-5"}, {"--flow=-5"}, {"--id", "0"}, {"--density", "abc"}, {"--viscosity", "0"}, {"--roughness", "-1"},
+        {"--material", "User Defined"}, {"--material", "Concrete", "--roughness", "0.01"}, {"--material", "Gold"},
+        {"--flow-unit", "tons/day"}, {"--id", "."},
+    };
+    for (const auto& extra : extras) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        Result r = Zel(args);
+        EXPECT_EQ(r.status, 2) << extra[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("zel: ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(Zel({"pdrop", "--id", "2"}).status, 2);
+}
+
+TEST(ZelCalc, PressesTheKeys) {
+    struct Case { std::vector<std::string> args; const char* out; const char* err; };
+    const Case cases[] = {
+        {{"calc", "2", "+", "3", "X", "4", "="}, "20\n", ""},
+        {{"calc", "2 + 3 * 4 ="}, "20\n", ""},
+        {{"calc", "12.5", "x", "2", "="}, "25\n", ""},
+        {{"calc", "5 / 0 = + 2 ="}, "7\n", "zel: message:  Division by Zero is not allowed.\n"},
+        {{"calc", "123456789012345"}, "12345678901234\n", "zel: beep\n"},
+        {{"calc", "2", "x^y", "10", "="}, "1024\n", ""},
+        {{"calc", "-", "5", "="}, "-5\n", ""},
+    };
+    for (const auto& c : cases) {
+        Result r = Zel(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out) << c.args[1];
+        EXPECT_EQ(r.err, c.err);
+    }
+    Result r = Zel({"calc", "400 10^x", "--json"});
+    EXPECT_EQ(nlohmann::json::parse(r.out),
+              nlohmann::json::parse(R"({"display": "400", "messages": ["Enter value upto 308."], "beeps": 0})"));
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"calc", "2", "plus", "3"}, {"calc"}, {"calc", "-5"}}) {
+        r = Zel(bad);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("zel: ", 0), 0u) << r.err;
+    }
+}
