@@ -6,6 +6,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   units
+  qt6-base-dev fonts-liberation
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

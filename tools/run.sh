@@ -5,7 +5,12 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZEL_BUILD_TESTS=OFF
 cmake --build build -j2
-zel=build/src/zel
-echo "== zel units"; "$zel" units
-echo "== zel convert 12 in ft"; "$zel" convert 12 in ft
-echo "== zel convert -40 C F --json"; "$zel" convert -40 C F --json
+app=build/src/ZELAssistant
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "There is no display here (DISPLAY is not set), so the desktop program cannot open its window."
+  echo "It is built at $app; start it from a desktop session. Meanwhile, the command line:"
+  build/src/zel convert 12 in ft
+  build/src/zel steam pressure 14.696
+  exit 0
+fi
+exec "$app"

@@ -16,3 +16,15 @@ double Log10(double value);
 bool IsValid(std::string_view text, char decimalSep = '.');
 
 }  // namespace ArithFns
+
+namespace ArithFns {
+
+// What a released key does (the key code is the platform's virtual-key code; Shift is not looked at).
+struct KeyAction {
+    enum Kind { None, Number, Operator, SteamCalculate } kind = None;
+    int index = 0;  // the Number or Operator button
+    bool operator==(const KeyAction&) const = default;
+};
+KeyAction Capturekeys(std::int16_t keyCode);
+
+}  // namespace ArithFns

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace zel {
 namespace {
@@ -80,9 +79,13 @@ std::string ToUpper(std::string_view text) {
 
 std::string GeneralText(double value, char decimalSep) {
     if (value == 0.0) return "0";  // also negative zero
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return WithSeparator(buf, decimalSep);
+    // %.15G, written without the C library so the process locale cannot change the decimal point.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, res.ptr);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return WithSeparator(text, decimalSep);
 }
 
 std::string FixedText(double value, int decimals, char decimalSep) {

@@ -45,3 +45,16 @@ TEST(IsValid, AcceptsNumbersAndALonePoint) {
     EXPECT_TRUE(ArithFns::IsValid("1,5", ','));
     EXPECT_TRUE(ArithFns::IsValid(",", ','));
 }
+
+TEST(Capturekeys, MapsKeyCodesToCalculatorButtonsAndF9) {
+    using K = ArithFns::KeyAction;
+    struct Case { int code; K want; };
+    const Case cases[] = {
+        {48, {K::Number, 0}}, {57, {K::Number, 9}}, {96, {K::Number, 0}}, {105, {K::Number, 9}},
+        {111, {K::Operator, 0}}, {191, {K::Operator, 0}}, {107, {K::Operator, 1}}, {106, {K::Operator, 2}},
+        {109, {K::Operator, 3}}, {189, {K::Operator, 3}}, {13, {K::Operator, 4}}, {108, {K::Operator, 4}},
+        {110, {K::Number, 10}}, {190, {K::Number, 10}}, {120, {K::SteamCalculate, 0}},
+        {187, {}}, {65, {}}, {0, {}}, {-1, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ArithFns::Capturekeys(static_cast<std::int16_t>(c.code)), c.want) << c.code;
+}

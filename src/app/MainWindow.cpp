@@ -1,0 +1,444 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "app/AboutBox.h"
+#include "app/Artwork.h"
+#include "app/HelpWindow.h"
+#include "app/KeyCodes.h"
+#include "app/Twips.h"
+#include "app/WindowHost.h"
+#include "calculator/CalculatorPageView.h"
+#include "numeric/ArithFns.h"
+#include "numeric/Guard.h"
+#include "pressuredrop/PressureDropPageView.h"
+#include "steam/SteamPageView.h"
+#include "units/UnitsPageView.h"
+
+using zel::GuardVoid;
+
+namespace {
+constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
+}
+
+frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options)) {
+    setObjectName("frmZELAssistant");
+    setWindowTitle("ZEL Assistant");
+    setWindowIcon(Artwork::AppIcon());
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
+    if (!options_.endProgram) options_.endProgram = [] { QCoreApplication::quit(); };
+    if (!options_.clock) options_.clock = [] { return std::time(nullptr); };
+
+    host_ = std::make_unique<WindowHost>(this);
+    const char sep = QLocale().decimalPoint().isEmpty() ? '.' : QLocale().decimalPoint().at(0).toLatin1();
+    unitsModel_ = std::make_unique<UnitsPageModel>(*host_, sep ? sep : '.');
+    steamModel_ = std::make_unique<SteamPageModel>(*host_, sep ? sep : '.');
+    pdropModel_ = std::make_unique<PressureDropPageModel>(*host_, sep ? sep : '.');
+    calcModel_ = std::make_unique<CalculatorModel>(*host_);
+    watchModel_ = std::make_unique<StopwatchModel>(*host_, options_.clock);
+
+    // The client area below the menu bar is 3645 x 5805 twips: the banner, the title and the tab control.
+    auto* central = new QWidget(this);
+    central->setObjectName("ClientArea");
+    central->setFixedSize(Twips::ToPx(3645), Twips::ToPx(5805));
+    setCentralWidget(central);
+
+    picture1_ = new QLabel(central);
+    picture1_->setObjectName("Picture1");
+    picture1_->setAccessibleName("Banner");
+    picture1_->setGeometry(Twips::Rect(72, pictureTopTwips_, 3510, pictureHeightTwips_));
+    logo_ = new QLabel(picture1_);
+    logo_->setObjectName("Logo");
+    logo_->setPixmap(Artwork::Logo(QSize(234, 60)));
+    logo_->setGeometry(0, 0, 234, 60);
+
+    label5_ = new QLabel(central);
+    label5_->setObjectName("Label5");
+    QFont titleFont("Arial");
+    titleFont.setPointSizeF(8.25);
+    titleFont.setBold(true);
+    label5_->setFont(titleFont);
+    label5_->setAutoFillBackground(true);
+    QPalette pal = label5_->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::WindowText));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label5_->setPalette(pal);
+    label5_->setGeometry(Twips::Rect(105, 930, 3450, 225));
+
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName("SSTab1");
+    tabs_->setAccessibleName("Tools");
+    tabs_->setGeometry(Twips::Rect(90, 1185, 3480, 4530));
+    tabs_->tabBar()->setExpanding(true);
+    tabs_->tabBar()->setUsesScrollButtons(false);
+    QFont tabFont("Arial");
+    tabFont.setPointSizeF(8.25);
+    tabs_->tabBar()->setFont(tabFont);
+    tabs_->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");  // all four tabs in one row
+    unitsView_ = new UnitsPageView(*unitsModel_);
+    steamView_ = new SteamPageView(*steamModel_);
+    pdropView_ = new PressureDropPageView(*pdropModel_);
+    calcView_ = new CalculatorPageView(*calcModel_, *watchModel_);
+    tabs_->addTab(unitsView_, "&Units");
+    tabs_->addTab(steamView_, "&Steam");
+    tabs_->addTab(pdropView_, "&Pressure Drop");
+    tabs_->addTab(calcView_, "&Calculator");
+    tabs_->installEventFilter(this);
+    tabs_->tabBar()->installEventFilter(this);
+    calcView_->onKeyRelease = [this](QKeyEvent* e) { Capturekeys(KeyCodes::VirtualKeyCode(*e)); };
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { SStab1_Click(); });
+
+    timer1_.setObjectName("Timer1");
+    timer1_.setInterval(60000);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (onTimer1) onTimer1();
+    });
+    timer2_.setObjectName("Timer2");
+    timer2_.setInterval(1000);
+    connect(&timer2_, &QTimer::timeout, this, [this] {
+        watchModel_->Timer2_Timer();
+        calcView_->Render();
+    });
+
+    BuildMenus();
+    BuildTray();
+    setFixedSize(sizeHint());
+    Form_Load();
+}
+
+frmZELAssistant::~frmZELAssistant() = default;
+
+void frmZELAssistant::BuildMenus() {
+    auto action = [this](QMenu* menu, const QString& text, const char* name, const char* logText, std::function<void()> fn) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [logText, fn] { GuardVoid(logText, fn); });
+        return a;
+    };
+    QFont menuFont("Arial");
+    menuFont.setPointSizeF(9);
+    menuBar()->setFont(menuFont);
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    action(file, "&Signoff", "mnumnuSignOff", "frmZELAssistant: mnumnuSignOff_Click", [] {})->setVisible(false);
+    action(file, "&Configure...", "mnumnuConfigure", "frmZELAssistant: mnumnuConfigure_Click", [] {})->setVisible(false);
+    QAction* dash = file->addSeparator();
+    dash->setObjectName("mnuDash");
+    dash->setVisible(false);
+    action(file, "&Exit", "mnumnuExit", "frmZELAssistant: mnumnuExit_Click", [this] { mnumnuExit_Click(); });
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("mnuView");
+    action(view, "&Unit Conversion", "mnumnuUconv", "frmZELAssistant: mnumnuUconv_Click", [this] { SelectTab(0); });
+    action(view, "&Steam Properties", "mnumnuSProp", "frmZELAssistant: mnumnuSProp_Click", [this] { SelectTab(1); });
+    action(view, "&Pressure Drop", "mnumnuGConst", "frmZELAssistant: mnumnuGConst_Click", [this] { SelectTab(2); });
+    action(view, "&Calculator", "mnumnuCalc", "frmZELAssistant: mnumnuCalc_Click", [this] { SelectTab(3); });
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    QAction* contents = help->addAction("&Contents");
+    contents->setObjectName("mnumnuHTopic");
+    connect(contents, &QAction::triggered, this, [this] { mnumnuHTopic_Click(); });
+    action(help, "&About ZEL Assistant", "mnumnuAbout", "frmZELAssistant: mnumnuAbout_Click", [this] { mnumnuAbout_Click(); });
+
+    QAction* feedback = menuBar()->addAction("&Feedback");
+    feedback->setObjectName("MnuFeedback");
+    QAction* site = menuBar()->addAction("&ZEL");
+    site->setObjectName("MnuZEL");
+}
+
+void frmZELAssistant::BuildTray() {
+    trayMenu_ = new QMenu("System Tray", this);
+    trayMenu_->setObjectName("mnuSystemTray");
+    QAction* show = trayMenu_->addAction("ZEL Assistant");
+    show->setObjectName("mnumnuMainForm");
+    QAction* dash = trayMenu_->addSeparator();
+    dash->setObjectName("mnumnuDash1");
+    QAction* close = trayMenu_->addAction("Close");
+    close->setObjectName("mnumnuExitApp");
+    connect(show, &QAction::triggered, this, [this] { mnumnuMainForm_Click(); });
+    connect(close, &QAction::triggered, this, [this] { mnumnuExitApp_Click(); });
+    tray_ = new QSystemTrayIcon(Artwork::AppIcon(), this);
+    tray_->setObjectName("TrayIcon");
+    tray_->setToolTip("ZEL Assistant");
+    tray_->setContextMenu(trayMenu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        GuardVoid("frmZELAssistant: Form_MouseMove", [&] {
+            if (reason == QSystemTrayIcon::DoubleClick) TrayDoubleClick();
+        });
+    });
+}
+
+void frmZELAssistant::Form_Load() {
+    GuardVoid("frmZELAssistant: Form_Load", [&] {
+        state_.HomePageLoads = 0;
+        state_.WindowShown = true;
+        state_.CheckTicks = 0;
+        state_.Navigating = true;  // the banner's first pages load here
+        state_.FormLoading = true;
+        // The working folder; on the first start it is created and the current folder stays as it is.
+        const QString work = options_.platform.WorkingFolder();
+        if (!QDir::setCurrent(work)) QDir().mkpath(work);
+        state_.Navigating = false;
+        timer1_.start();
+        LargeFonts(options_.twipsPerPixelX > 0 ? options_.twipsPerPixelX : Twips::PerPixel(),
+                   options_.twipsPerPixelY > 0 ? options_.twipsPerPixelY : Twips::PerPixel());
+        unitsModel_->PopulateUCProperties();
+        watchModel_->Startup();
+        tabs_->setCurrentIndex(0);
+        SStab1_Click();
+        steamModel_->SetFormLoading(true);
+        steamModel_->Startup();
+        pdropModel_->Startup();
+        RenderAll();
+        GoSystemTray();
+    });
+}
+
+void frmZELAssistant::RenderAll() {
+    unitsView_->Render();
+    steamView_->Render();
+    pdropView_->Render();
+    calcView_->Render();
+}
+
+void frmZELAssistant::GoSystemTray() {
+    GuardVoid("frmZELAssistant: GoSystemTray", [&] {
+        if (options_.trayAvailable) {
+            tray_->show();
+            // No taskbar entry while the icon is there: a tool window keeps out of the task list.
+            setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint);
+        } else {
+            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+        }
+        show();
+    });
+}
+
+void frmZELAssistant::SelectTab(int tab) {
+    if (tabs_->currentIndex() == tab)
+        SStab1_Click();
+    else
+        tabs_->setCurrentIndex(tab);  // raises the page switch
+}
+
+void frmZELAssistant::SStab1_Click() {
+    GuardVoid("frmZELAssistant: SStab1_Click", [&] {
+        const int tab = tabs_->currentIndex();
+        defaultButton_ = tab == 1 ? steamView_->calculateButton() : tab == 3 ? calcView_->equalsButton() : nullptr;
+        for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()}) b->setDefault(b == defaultButton_);
+        label5_->setText(kTitles[std::clamp(tab, 0, 3)]);
+        label5_->setAccessibleName(label5_->text().trimmed());
+        SetTabStops(tab);
+        UpdateTimer2();
+    });
+}
+
+void frmZELAssistant::UpdateTimer2() {
+    // The clock runs only while the Calculator page is current, and not while nobody can see it.
+    if (tabs_->currentIndex() == 3 && isVisible() && !isMinimized())
+        timer2_.start();
+    else
+        timer2_.stop();
+}
+
+void frmZELAssistant::SetTabStops(int tab) {
+    static const char* const groups[4][10] = {
+        {"cboUCProperties", "txtUCInValue", "lstUCUnits(0)", "lstUCUnits(1)"},
+        {"cboSteamOptions", "cboUnits(0)", "cboUnits(1)", "cboUnitSystem", "txtIn(0)", "txtIn(1)", "cmdCalculate"},
+        {"cboPipeId", "cmbFlowUnits", "cmbDensityUnits", "cmbViscosityUnits", "cmbPressureDropUnits", "Text11(0)", "txtFlow",
+         "txtDensity", "txtViscosity", "txtRoughnessVal"},
+        {"cmdStart", "cmdStop", "cmdContinue", "cmdClear"},
+    };
+    static const char* const logTexts[4] = {"frmZELAssistant: UnitTab", "frmZELAssistant: SteamTab",
+                                            "frmZELAssistant: PressureTab", "frmZELAssistant: CalcTab"};
+    GuardVoid(logTexts[std::clamp(tab, 0, 3)], [&] {
+        for (int g = 0; g < 4; ++g)
+            for (const char* name : groups[g]) {
+                if (!name) break;
+                if (auto* w = findChild<QWidget*>(name)) w->setFocusPolicy(g == tab ? Qt::StrongFocus : Qt::ClickFocus);
+            }
+    });
+}
+
+void frmZELAssistant::LargeFonts(double x, double y) {
+    GuardVoid("frmZELAssistant: LargeFonts", [&] {
+        if (x / 15 == 1) return;
+        pictureHeightTwips_ = 900 * y / 15;
+        pictureTopTwips_ += 75;
+        picture1_->setGeometry(Twips::Rect(72, pictureTopTwips_, 3510, pictureHeightTwips_));
+        calcView_->UseBoldPictures(true);
+    });
+}
+
+bool frmZELAssistant::IsExists(const QStringList& entries, const QString& text) {
+    const QString wanted = text.toUpper();
+    for (const QString& e : entries)
+        if (e.toUpper() == wanted) return true;
+    return false;
+}
+
+void frmZELAssistant::Capturekeys(int keyCode) {
+    GuardVoid(" ArithFns : Capturekeys", [&] {
+        const auto action = ArithFns::Capturekeys(static_cast<std::int16_t>(keyCode));
+        switch (action.kind) {
+            case ArithFns::KeyAction::Number: calcModel_->Number_Click(action.index); break;
+            case ArithFns::KeyAction::Operator: calcModel_->Operator_Click(action.index); break;
+            case ArithFns::KeyAction::SteamCalculate: steamModel_->cmdCalculate_Click(); break;
+            case ArithFns::KeyAction::None: return;
+        }
+        calcView_->Render();
+        steamView_->Render();
+    });
+}
+
+bool frmZELAssistant::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyRelease) {
+        GuardVoid("frmZELAssistant: SSTab1_KeyUp", [&] {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (tabs_->currentIndex() == 3 && !key->isAutoRepeat()) Capturekeys(KeyCodes::VirtualKeyCode(*key));
+        });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmZELAssistant::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the page's default button, as a dialog's would.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ && defaultButton_->isVisible()) {
+        defaultButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmZELAssistant::DockTopRight() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->geometry();
+    move(avail.right() + 1 - frameGeometry().width(), avail.top());
+}
+
+void frmZELAssistant::Resized(bool minimised) {
+    GuardVoid("frmZELAssistant: Form_resize", [&] {
+        if (minimised) {
+            options_.platform.WriteSetting("ZEL", "Tray", "ABC");
+            state_.WindowShown = false;
+            if (options_.trayAvailable) hide();  // it lives on in the notification area
+        } else {
+            state_.WindowShown = true;
+            DockTopRight();
+        }
+        state_.CheckTicks = 0;
+        state_.FormLoading = false;
+        steamModel_->SetFormLoading(false);
+        UpdateTimer2();
+    });
+}
+
+void frmZELAssistant::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* e = static_cast<QWindowStateChangeEvent*>(event);
+        const bool wasMinimised = e->oldState() & Qt::WindowMinimized;
+        if (isMinimized())
+            Resized(true);
+        else if (wasMinimised)
+            Resized(false);
+    }
+}
+
+void frmZELAssistant::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstShow_) {
+        firstShow_ = false;
+        Resized(false);  // the first resize comes when the window is first shown
+    } else if (!state_.WindowShown) {
+        state_.WindowShown = true;  // shown again after a hide: the check count restarts
+        state_.CheckTicks = 0;
+    }
+    UpdateTimer2();
+}
+
+void frmZELAssistant::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!state_.WindowShown && isVisible() && !isMinimized()) {
+        state_.WindowShown = true;
+        state_.CheckTicks = 0;
+    }
+}
+
+void frmZELAssistant::closeEvent(QCloseEvent* event) {
+    if (!options_.trayAvailable) {
+        // With no notification area nobody could reach a hidden window: the close box ends the program.
+        event->accept();
+        mnumnuExitApp_Click();
+        return;
+    }
+    GuardVoid("frmZELAssistant: Form_Unload", [&] {
+        hide();
+        event->ignore();
+        state_.WindowShown = false;
+        state_.CheckTicks = 0;
+        UpdateTimer2();
+    });
+}
+
+void frmZELAssistant::mnumnuExit_Click() {
+    hide();  // the connection checks go on: WindowShown stays as it is
+    timer2_.stop();
+}
+
+void frmZELAssistant::TrayDoubleClick() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmZELAssistant::mnumnuMainForm_Click() {
+    GuardVoid("frmZELAssistant: mnumnuMainForm_Click", [&] {
+        state_.WindowShown = true;
+        showNormal();
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void frmZELAssistant::mnumnuExitApp_Click() {
+    GuardVoid("frmZELAssistant: mnumnuExitApp_Click", [&] {
+        tray_->hide();
+        options_.platform.WriteSetting("ZEL", "Icon", "PQR");
+        options_.platform.WriteSetting("ZEL", "Tray", "PQR");
+        timer1_.stop();
+        timer2_.stop();
+        options_.endProgram();
+    });
+}
+
+void frmZELAssistant::mnumnuAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmZELAssistant::mnumnuHTopic_Click() { Module1::ShowHelpContents(options_.platform.programFolder); }

@@ -1,0 +1,45 @@
+// Saves a picture of each page of the main window (run under Xvfb by tools/screenshots.sh).
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/MainWindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? argv[1] : "docs";
+    QDir().mkpath(out);
+    QTemporaryDir folder;
+    frmZELAssistant::Options options;
+    options.platform.programFolder = QCoreApplication::applicationDirPath() + "/../src";
+    options.platform.filesFolder = options.platform.systemFolder = folder.path();
+    options.trayAvailable = false;
+    frmZELAssistant w(std::move(options));
+    w.show();
+
+    // A few typical inputs, so each page shows results as a user would see them.
+    w.units().SetInValueText("12");
+    w.steam().TypeIn(0, "150");
+    w.steam().PressCalculate(false);
+    using Box = PressureDropPageModel::Box;
+    w.pressureDrop().Type(Box::PipeId, "2");
+    w.pressureDrop().Type(Box::Flow, "10000");
+    w.pressureDrop().Type(Box::Density, "62.4");
+    w.pressureDrop().Type(Box::Viscosity, "1");
+    for (int k : {1, 2, 10, 5, 3, 2, 4}) w.calculator().Number_Click(k == 10 ? 10 : k);
+    w.calculator().Operator_Click(2);
+    w.calculator().Number_Click(3);
+    w.stopwatch().cmdStart_Click();
+    w.RenderAll();
+
+    const char* names[4] = {"units", "steam", "pressure-drop", "calculator"};
+    for (int tab = 0; tab < 4; ++tab) {
+        w.SelectTab(tab);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        w.grab().save(out + "/" + names[tab] + ".png");
+    }
+    return 0;
+}
