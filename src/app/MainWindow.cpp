@@ -343,7 +343,8 @@ void frmZELAssistant::Resized(bool minimised) {
         if (minimised) {
             options_.platform.WriteSetting("ZEL", "Tray", "ABC");
             state_.WindowShown = false;
-            if (options_.trayAvailable) hide();  // it lives on in the notification area
+            // It lives on in the notification area; hidden once the minimising has finished.
+            if (options_.trayAvailable) QMetaObject::invokeMethod(this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
         } else {
             state_.WindowShown = true;
             DockTopRight();

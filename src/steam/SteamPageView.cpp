@@ -117,7 +117,8 @@ void SteamPageView::Render() {
         ViewKit::Render(units_[static_cast<std::size_t>(i)], model_.units(i));
         ViewKit::Render(lblIn_[static_cast<std::size_t>(i)], model_.lblIn(i));
         ViewKit::Render(txtIn_[static_cast<std::size_t>(i)], model_.txtIn(i));
-        txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromStdString(model_.lblIn(i).caption).remove(':'));
+        if (!model_.lblIn(i).caption.empty())
+            txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromStdString(model_.lblIn(i).caption).remove(':'));
     }
     ViewKit::Render(unitSystem_, model_.unitSystem());
     ViewKit::Render(sentence_, model_.lblOut(0));
