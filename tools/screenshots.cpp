@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     options.trayAvailable = false;
     frmZELAssistant w(std::move(options));
     w.show();
+    w.EnsurePages();
 
     // A few typical inputs, so each page shows results as a user would see them.
     w.units().SetInValueText("12");

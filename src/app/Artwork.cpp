@@ -80,7 +80,7 @@ QPixmap Logo(const QSize& size) {
     QFont f("Arial", 15, QFont::Bold);
     p.setFont(f);
     p.drawText(QRect(72, 4, size.width() - 76, size.height() / 2 + 4), Qt::AlignLeft | Qt::AlignVCenter, "ZEL Assistant");
-    f.setPointSizeF(7.5);
+    f.setPointSizeF(8.25);  // the pages' font: no further font to load at start
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(220, 230, 245));

@@ -32,6 +32,24 @@
 using zel::GuardVoid;
 
 namespace {
+// All four tabs in one row of the narrow window: each tab as wide as its caption needs, no wider.
+class CompactTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const QSize hint = QTabBar::tabSizeHint(index);
+        const int text = fontMetrics().horizontalAdvance(QString(tabText(index)).remove('&'));
+        return QSize(std::min(hint.width(), text + 12), hint.height());
+    }
+};
+
+class CompactTabWidget : public QTabWidget {
+public:
+    explicit CompactTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new CompactTabBar(this)); }
+};
+
 constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
 }
 
@@ -82,7 +100,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     label5_->setPalette(pal);
     label5_->setGeometry(Twips::Rect(105, 930, 3450, 225));
 
-    tabs_ = new QTabWidget(central);
+    tabs_ = new CompactTabWidget(central);
     tabs_->setObjectName("SSTab1");
     tabs_->setAccessibleName("Tools");
     tabs_->setGeometry(Twips::Rect(90, 1185, 3480, 4530));
@@ -91,18 +109,17 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     QFont tabFont("Arial");
     tabFont.setPointSizeF(8.25);
     tabs_->tabBar()->setFont(tabFont);
-    tabs_->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");  // all four tabs in one row
     unitsView_ = new UnitsPageView(*unitsModel_);
-    steamView_ = new SteamPageView(*steamModel_);
-    pdropView_ = new PressureDropPageView(*pdropModel_);
-    calcView_ = new CalculatorPageView(*calcModel_, *watchModel_);
-    tabs_->addTab(unitsView_, "&Units");
-    tabs_->addTab(steamView_, "&Steam");
-    tabs_->addTab(pdropView_, "&Pressure Drop");
-    tabs_->addTab(calcView_, "&Calculator");
+    pageHolders_[0] = unitsView_;
+    const char* const captions[4] = {"&Units", "&Steam", "&Pressure Drop", "&Calculator"};
+    for (int i = 1; i < 4; ++i) {
+        pageHolders_[static_cast<std::size_t>(i)] = new QWidget;
+        auto* layout = new QVBoxLayout(pageHolders_[static_cast<std::size_t>(i)]);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    for (int i = 0; i < 4; ++i) tabs_->addTab(pageHolders_[static_cast<std::size_t>(i)], captions[i]);
     tabs_->installEventFilter(this);
     tabs_->tabBar()->installEventFilter(this);
-    calcView_->onKeyRelease = [this](QKeyEvent* e) { Capturekeys(KeyCodes::VirtualKeyCode(*e)); };
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { SStab1_Click(); });
 
     timer1_.setObjectName("Timer1");
@@ -114,7 +131,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     timer2_.setInterval(1000);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         watchModel_->Timer2_Timer();
-        calcView_->Render();
+        if (calcView_) calcView_->Render();
     });
 
     BuildMenus();
@@ -212,8 +229,23 @@ void frmZELAssistant::Form_Load() {
     });
 }
 
+void frmZELAssistant::EnsurePages() {
+    if (pagesBuilt_) return;
+    pagesBuilt_ = true;
+    steamView_ = new SteamPageView(*steamModel_);
+    pdropView_ = new PressureDropPageView(*pdropModel_);
+    calcView_ = new CalculatorPageView(*calcModel_, *watchModel_);
+    calcView_->onKeyRelease = [this](QKeyEvent* e) { Capturekeys(KeyCodes::VirtualKeyCode(*e)); };
+    if (boldKeys_) calcView_->UseBoldPictures(true);
+    const std::array<QWidget*, 4> views{unitsView_, steamView_, pdropView_, calcView_};
+    for (std::size_t i = 1; i < 4; ++i) pageHolders_[i]->layout()->addWidget(views[i]);
+    SetTabStops(tabs_->currentIndex());
+    RenderAll();
+}
+
 void frmZELAssistant::RenderAll() {
     unitsView_->Render();
+    if (!pagesBuilt_) return;
     steamView_->Render();
     pdropView_->Render();
     calcView_->Render();
@@ -244,8 +276,10 @@ void frmZELAssistant::SelectTab(int tab) {
 void frmZELAssistant::SStab1_Click() {
     GuardVoid("frmZELAssistant: SStab1_Click", [&] {
         const int tab = tabs_->currentIndex();
-        defaultButton_ = tab == 1 ? steamView_->calculateButton() : tab == 3 ? calcView_->equalsButton() : nullptr;
-        for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()}) b->setDefault(b == defaultButton_);
+        if (tab != 0) EnsurePages();
+        defaultButton_ = !pagesBuilt_ ? nullptr : tab == 1 ? steamView_->calculateButton() : tab == 3 ? calcView_->equalsButton() : nullptr;
+        if (pagesBuilt_)
+            for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()}) b->setDefault(b == defaultButton_);
         label5_->setText(kTitles[std::clamp(tab, 0, 3)]);
         label5_->setAccessibleName(label5_->text().trimmed());
         SetTabStops(tab);
@@ -286,7 +320,8 @@ void frmZELAssistant::LargeFonts(double x, double y) {
         pictureHeightTwips_ = 900 * y / 15;
         pictureTopTwips_ += 75;
         picture1_->setGeometry(Twips::Rect(72, pictureTopTwips_, 3510, pictureHeightTwips_));
-        calcView_->UseBoldPictures(true);
+        boldKeys_ = true;
+        if (calcView_) calcView_->UseBoldPictures(true);
     });
 }
 
@@ -300,6 +335,7 @@ bool frmZELAssistant::IsExists(const QStringList& entries, const QString& text) 
 void frmZELAssistant::Capturekeys(int keyCode) {
     GuardVoid(" ArithFns : Capturekeys", [&] {
         const auto action = ArithFns::Capturekeys(static_cast<std::int16_t>(keyCode));
+        EnsurePages();
         switch (action.kind) {
             case ArithFns::KeyAction::Number: calcModel_->Number_Click(action.index); break;
             case ArithFns::KeyAction::Operator: calcModel_->Operator_Click(action.index); break;
@@ -382,6 +418,7 @@ void frmZELAssistant::showEvent(QShowEvent* event) {
 
 void frmZELAssistant::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
+    if (!pagesBuilt_) QTimer::singleShot(0, this, [this] { EnsurePages(); });
     if (!state_.WindowShown && isVisible() && !isMinimized()) {
         state_.WindowShown = true;
         state_.CheckTicks = 0;

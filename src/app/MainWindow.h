@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <memory>
 
 #include "app/Platform.h"
@@ -80,6 +81,9 @@ public:
     CalculatorModel& calculator() { return *calcModel_; }
     StopwatchModel& stopwatch() { return *watchModel_; }
     void RenderAll();
+    // The Steam, Pressure Drop and Calculator views are built just after the window first paints, so it
+    // appears sooner; anything that needs them earlier builds them at once.
+    void EnsurePages();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -122,5 +126,8 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     bool firstShow_ = true;
+    bool pagesBuilt_ = false;
+    bool boldKeys_ = false;
+    std::array<QWidget*, 4> pageHolders_{};
     double pictureHeightTwips_ = 900, pictureTopTwips_ = 12;
 };

@@ -22,8 +22,7 @@ template <class W>
 W* Named(W* w, const QString& objectName, const QString& accessibleName = {}) {
     w->setObjectName(objectName);
     if (!accessibleName.isEmpty()) w->setAccessibleName(accessibleName);
-    w->setFont(PageFont(w->font().bold()));
-    return w;
+    return w;  // the font comes from the page, set once on it
 }
 
 // A result label keeps its shown text as its accessible name and describes itself.

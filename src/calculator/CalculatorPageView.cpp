@@ -26,10 +26,16 @@ const Key kGrid[5][5] = {
 CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& watch, QWidget* parent)
     : QWidget(parent), calc_(calc), watch_(watch) {
     setObjectName("CalculatorPage");
+    setFont(PageFont());
     readout_ = ResultLabel(this, "Readout", "Calculator display");
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setFrameShape(QFrame::Box);
-    readout_->setStyleSheet("background: black; color: rgb(0, 255, 0); padding-right: 4px;");
+    readout_->setAutoFillBackground(true);
+    QPalette pal = readout_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    readout_->setPalette(pal);
+    readout_->setIndent(4);
     QFont big("Arial", 12, QFont::Bold);
     readout_->setFont(big);
     Place(readout_, 90, 480, 3270, 390);

@@ -24,6 +24,7 @@ QLabel* Bordered(QLabel* l) {
 
 PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("PressureDropPage");
+    setFont(PageFont());
     auto* title = Named(new QLabel(" Line Pressure Drop (Single Phase)", this), "Label1");
     title->setFont(PageFont(true));
     title->setAutoFillBackground(true);

@@ -17,6 +17,7 @@ const char* const kQuantities[5] = {"enthalpy", "density", "specific heat", "vis
 
 SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("SteamPage");
+    setFont(PageFont());
     options_ = Named(new QComboBox(this), "cboSteamOptions", "Steam calculation");
     Place(options_, 90, 480, 3270, 300);
 

@@ -9,6 +9,7 @@ using namespace ViewKit;
 
 UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("UnitsPage");
+    setFont(PageFont());
     Place(Named(new QLabel("Property", this), "lblUC(0)"), 105, 795);
     properties_ = Named(new QComboBox(this), "cboUCProperties", "Property");
     Place(properties_, 105, 1035, 3240, 315);
@@ -19,7 +20,9 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
     outValue_ = ResultLabel(this, "txtUCOutValue", "Converted value");
     outValue_->setFrameShape(QFrame::Box);
     outValue_->setLineWidth(1);
-    outValue_->setStyleSheet("color: rgb(128, 0, 0);");
+    QPalette pal = outValue_->palette();
+    pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    outValue_->setPalette(pal);
     outValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Place(outValue_, 105, 3165, 1650, 315);
 

@@ -76,6 +76,7 @@ private slots:
         QDir::setCurrent(QDir::tempPath());
         w_.reset(Make());
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        QTRY_VERIFY(w_->findChild<QWidget*>("SteamPage"));  // the other pages follow the first paint
     }
     void cleanup() {
         w_.reset();
