@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -32,22 +33,24 @@
 using zel::GuardVoid;
 
 namespace {
-// All four tabs in one row of the narrow window: each tab as wide as its caption needs, no wider.
-class CompactTabBar : public QTabBar {
+// All four tabs in one row of the narrow window: tabs with a narrower padding than the style's own.
+class NarrowTabStyle : public QProxyStyle {
 public:
-    using QTabBar::QTabBar;
-
-protected:
-    QSize tabSizeHint(int index) const override {
-        const QSize hint = QTabBar::tabSizeHint(index);
-        const int text = fontMetrics().horizontalAdvance(QString(tabText(index)).remove('&'));
-        return QSize(std::min(hint.width(), text + 12), hint.height());
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
 class CompactTabWidget : public QTabWidget {
 public:
-    explicit CompactTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new CompactTabBar(this)); }
+    explicit CompactTabWidget(QWidget* parent) : QTabWidget(parent), style_(new NarrowTabStyle) {
+        style_->setParent(this);
+        tabBar()->setStyle(style_);
+    }
+
+private:
+    NarrowTabStyle* style_;
 };
 
 constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
