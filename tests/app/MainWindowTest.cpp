@@ -170,6 +170,18 @@ private slots:
         QCOMPARE(w_->state().CheckTicks, std::int16_t(4));
     }
 
+    void onlyTheMinuteTimerRunsWhileTheWindowIsHidden() {
+        w_->SelectTab(3);
+        QVERIFY(w_->Timer2().isActive());
+        w_->close();
+        QVERIFY(!w_->Timer2().isActive());
+        QVERIFY(w_->Timer1().isActive());
+        w_->TrayDoubleClick();
+        QTRY_VERIFY(w_->Timer2().isActive());
+        Find<QAction>("mnumnuExit")->trigger();
+        QVERIFY(!w_->Timer2().isActive());
+    }
+
     void withoutANotificationAreaTheCloseBoxEndsTheProgram() {
         w_.reset(Make(false));
         w_->show();
