@@ -11,11 +11,12 @@ bare=$build/bench/bare_window
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"; fi
 export XDG_RUNTIME_DIR=$(mktemp -d)
 
-mean_ms() {  # mean time from launch to the window's first paint over $runs runs, in milliseconds
-  for ((i = 0; i < runs; i++)); do
-    ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$1" 2>/dev/null
-  done | awk '{ s += $1; n++ } END { printf "%.1f", s / n }'
-}
+# Time from launch to the window's first paint, both programs in turn so that drift affects them alike.
+times=$(for ((i = 0; i < runs; i++)); do
+  echo "bare $(ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$bare" 2>/dev/null)"
+  echo "app $(ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$app" 2>/dev/null)"
+done)
+median_ms() { echo "$times" | awk -v who="$1" '$1 == who { print $2 }' | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 rss_mib() {  # resident memory 2 s after start
   "$1" >/dev/null 2>&1 &
@@ -27,11 +28,11 @@ rss_mib() {  # resident memory 2 s after start
   awk -v kb="$kb" 'BEGIN { printf "%.1f", kb / 1024 }'
 }
 
-"$bare" >/dev/null 2>&1 & sleep 0.5; kill $! 2>/dev/null || true  # warm the caches for both
-b=$(mean_ms "$bare")
-a=$(mean_ms "$app")
-echo "start-up, bare Qt window : ${b} ms (mean of $runs)"
-echo "start-up, ZEL Assistant  : ${a} ms (mean of $runs)"
+ZEL_QUIT_WHEN_SHOWN=0 "$bare" >/dev/null 2>&1; ZEL_QUIT_WHEN_SHOWN=0 "$app" >/dev/null 2>&1  # warm the caches
+b=$(median_ms bare)
+a=$(median_ms app)
+echo "start-up, bare Qt window : ${b} ms (median of $runs)"
+echo "start-up, ZEL Assistant  : ${a} ms (median of $runs)"
 awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio                    : %.2f (target at most 1.5)\n", a / b }'
 echo "memory 2 s after start, bare Qt window : $(rss_mib "$bare") MiB"
 echo "memory 2 s after start, ZEL Assistant  : $(rss_mib "$app") MiB (target at most 40)"

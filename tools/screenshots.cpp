@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     frmZELAssistant::Options options;
     options.platform.programFolder = QCoreApplication::applicationDirPath() + "/../src";
+    options.serviceUrl = "http://127.0.0.1:9";  // offline: the local banner page
     options.platform.filesFolder = options.platform.systemFolder = folder.path();
     options.trayAvailable = false;
     frmZELAssistant w(std::move(options));

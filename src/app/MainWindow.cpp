@@ -26,6 +26,8 @@
 #include "calculator/CalculatorPageView.h"
 #include "numeric/ArithFns.h"
 #include "numeric/Guard.h"
+#include "online/Banner.h"
+#include "online/WebBrowserModule.h"
 #include "pressuredrop/PressureDropPageView.h"
 #include "steam/SteamPageView.h"
 #include "units/UnitsPageView.h"
@@ -66,6 +68,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     setFont(font);
     if (!options_.endProgram) options_.endProgram = [] { QCoreApplication::quit(); };
     if (!options_.clock) options_.clock = [] { return std::time(nullptr); };
+    if (options_.serviceUrl.isEmpty()) options_.serviceUrl = ZEL_SERVICE_URL;
 
     host_ = std::make_unique<WindowHost>(this);
     const char sep = QLocale().decimalPoint().isEmpty() ? '.' : QLocale().decimalPoint().at(0).toLatin1();
@@ -87,8 +90,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     picture1_->setGeometry(Twips::Rect(72, pictureTopTwips_, 3510, pictureHeightTwips_));
     logo_ = new QLabel(picture1_);
     logo_->setObjectName("Logo");
-    logo_->setPixmap(Artwork::Logo(QSize(234, 60)));
-    logo_->setGeometry(0, 0, 234, 60);
+    logo_->setGeometry(0, 0, 234, 60);  // its picture is drawn after the first paint: the banner page covers it
 
     label5_ = new QLabel(central);
     label5_->setObjectName("Label5");
@@ -127,9 +129,10 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
 
     timer1_.setObjectName("Timer1");
     timer1_.setInterval(60000);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (onTimer1) onTimer1();
-    });
+    banner_ = new Banner(state_, Banner::Pages::For(options_.platform.programFolder, options_.serviceUrl), picture1_,
+                         unitsView_, this);
+    banner_->setTimeBound(options_.bannerTimeBoundMs);
+    connect(&timer1_, &QTimer::timeout, this, [this] { banner_->Timer1_Timer(); });
     timer2_.setObjectName("Timer2");
     timer2_.setInterval(1000);
     connect(&timer2_, &QTimer::timeout, this, [this] {
@@ -153,7 +156,7 @@ void frmZELAssistant::BuildMenus() {
         return a;
     };
     QFont menuFont("Arial");
-    menuFont.setPointSizeF(9);
+    menuFont.setPointSizeF(8.25);  // the pages' font: one font fewer to load at start
     menuBar()->setFont(menuFont);
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
@@ -180,8 +183,17 @@ void frmZELAssistant::BuildMenus() {
 
     QAction* feedback = menuBar()->addAction("&Feedback");
     feedback->setObjectName("MnuFeedback");
+    connect(feedback, &QAction::triggered, this,
+            [this] { WebBrowserModule::GoToMyWebPage(this, ServiceRoot() + "/zelafeedback.asp"); });
     QAction* site = menuBar()->addAction("&ZEL");
     site->setObjectName("MnuZEL");
+    connect(site, &QAction::triggered, this, [this] { WebBrowserModule::GoToMyWebPage(this, ServiceRoot()); });
+}
+
+QString frmZELAssistant::ServiceRoot() const {
+    QString root = options_.serviceUrl;
+    while (root.endsWith('/')) root.chop(1);
+    return root;
 }
 
 void frmZELAssistant::BuildTray() {
@@ -211,7 +223,7 @@ void frmZELAssistant::Form_Load() {
         state_.HomePageLoads = 0;
         state_.WindowShown = true;
         state_.CheckTicks = 0;
-        state_.Navigating = true;  // the banner's first pages load here
+        state_.Navigating = true;
         state_.FormLoading = true;
         // The working folder; on the first start it is created and the current folder stays as it is.
         const QString work = options_.platform.WorkingFolder();
@@ -235,6 +247,12 @@ void frmZELAssistant::Form_Load() {
 void frmZELAssistant::EnsurePages() {
     if (pagesBuilt_) return;
     pagesBuilt_ = true;
+    // The banner's first pages: the local page in the banner, the connection test behind it.
+    state_.Navigating = true;
+    banner_->Start();
+    state_.Navigating = false;
+    logo_->setPixmap(Artwork::Logo(QSize(234, 60)));
+    logo_->lower();
     steamView_ = new SteamPageView(*steamModel_);
     pdropView_ = new PressureDropPageView(*pdropModel_);
     calcView_ = new CalculatorPageView(*calcModel_, *watchModel_);

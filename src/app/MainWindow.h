@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "app/AppState.h"
 #include "app/Platform.h"
 #include "calculator/CalculatorModel.h"
 #include "calculator/StopwatchModel.h"
@@ -27,15 +28,8 @@ class SteamPageView;
 class PressureDropPageView;
 class CalculatorPageView;
 class WindowHost;
+class Banner;
 
-// The program-wide state other parts read.
-struct AppState {
-    bool WindowShown = false;
-    std::int16_t CheckTicks = 0;
-    std::int16_t HomePageLoads = 0;
-    bool Navigating = false;
-    bool FormLoading = false;
-};
 
 class frmZELAssistant : public QMainWindow {
     Q_OBJECT
@@ -46,6 +40,8 @@ public:
         std::function<void()> endProgram;         // default: quit the application
         StopwatchModel::Clock clock;              // default: the system clock
         double twipsPerPixelX = 0, twipsPerPixelY = 0;  // 0: the screen's
+        QString serviceUrl;                       // empty: the address this build was configured with
+        int bannerTimeBoundMs = 20000;            // a page load that does not answer fails after this
     };
     explicit frmZELAssistant(Options options);
     ~frmZELAssistant() override;
@@ -73,7 +69,8 @@ public:
     QSystemTrayIcon* trayIcon() const { return tray_; }
     QMenu* trayMenu() const { return trayMenu_; }
     QWidget* bannerBox() const { return picture1_; }
-    std::function<void()> onTimer1;  // the connection check hooks in here
+    Banner& banner() { return *banner_; }
+    QString serviceUrl() const { return options_.serviceUrl; }
 
     UnitsPageModel& units() { return *unitsModel_; }
     SteamPageModel& steam() { return *steamModel_; }
@@ -97,6 +94,7 @@ private:
     void Form_Load();
     void BuildMenus();
     void BuildTray();
+    QString ServiceRoot() const;
     void SStab1_Click();
     void SetTabStops(int tab);
     void Resized(bool minimised);
@@ -123,6 +121,7 @@ private:
     CalculatorPageView* calcView_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     QTimer timer1_, timer2_;
+    Banner* banner_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     bool firstShow_ = true;

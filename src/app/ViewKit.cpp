@@ -13,7 +13,8 @@ QFont PageFont(bool bold) {
 }
 
 void Place(QWidget* w, double left, double top, double width, double height) {
-    const QSize hint = w->sizeHint();
+    // Only a control without a given size asks for its size hint, which is costly.
+    const QSize hint = (width > 0 && height > 0) ? QSize() : w->sizeHint();
     const int x = Twips::ToPx(left), y = Twips::ToPx(top - kTabStripTwips);
     w->setGeometry(x, y, width > 0 ? Twips::ToPx(width) : hint.width(), height > 0 ? Twips::ToPx(height) : hint.height());
 }

@@ -23,6 +23,8 @@
 #include "app/MainWindow.h"
 #include "app/Twips.h"
 #include "numeric/ErrorLog.h"
+#include "online/Banner.h"
+#include "online/WebBrowserModule.h"
 
 namespace {
 // Runs `check` on the modal box the next action opens, then closes it with its OK button.
@@ -51,7 +53,8 @@ class MainWindowTest : public QObject {
 
     frmZELAssistant* Make(bool tray = true) {
         frmZELAssistant::Options o;
-        o.platform.programFolder = QString(ZEL_SOURCE_DIR) + "/resources";
+        o.platform.programFolder = ZEL_PROGRAM_DIR;
+        o.serviceUrl = "http://127.0.0.1:9";  // nothing listens there: the banner stays offline
         o.platform.filesFolder = folder_->path();
         o.platform.systemFolder = folder_->path();
         o.trayAvailable = tray;
@@ -73,6 +76,7 @@ private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         ended_ = 0;
+        WebBrowserModule::SetOpener([](const QUrl&) { return false; });  // never a real browser from a test
         QDir::setCurrent(QDir::tempPath());
         w_.reset(Make());
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
@@ -362,6 +366,24 @@ private slots:
         QCOMPARE(version, QString("Version 1.01"));
         const QRect screen = w_->screen()->geometry();
         QVERIFY((about.center() - screen.center()).manhattanLength() <= 2);
+    }
+
+    void serviceMenusOpenTheBrowserAndTheBannerSitsInItsBox() {
+        QList<QUrl> opened;
+        WebBrowserModule::SetOpener([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        Find<QAction>("MnuFeedback")->trigger();
+        Find<QAction>("MnuZEL")->trigger();
+        QCOMPARE(opened, (QList<QUrl>{QUrl("http://127.0.0.1:9/zelafeedback.asp"), QUrl("http://127.0.0.1:9")}));
+        auto* banner = Find("WebViewer1");
+        QCOMPARE(banner->parentWidget(), w_->bannerBox());
+        QVERIFY(banner->width() > w_->bannerBox()->width());  // clipped by its box
+        QVERIFY(Find("UnitsPage")->isAncestorOf(Find("WebViewer2")));
+        QVERIFY(w_->banner().WebViewer1().currentAddress().toString().endsWith("/zel.htm"));
+        QVERIFY(opened.size() == 2);  // the program's own banner navigations opened nothing
+        WebBrowserModule::SetOpener([](const QUrl&) { return false; });
     }
 
     void helpOpensItsContentsWhateverTheCurrentFolder() {
