@@ -346,13 +346,6 @@ void frmZELAssistant::LargeFonts(double x, double y) {
     });
 }
 
-bool frmZELAssistant::IsExists(const QStringList& entries, const QString& text) {
-    const QString wanted = text.toUpper();
-    for (const QString& e : entries)
-        if (e.toUpper() == wanted) return true;
-    return false;
-}
-
 void frmZELAssistant::Capturekeys(int keyCode) {
     GuardVoid(" ArithFns : Capturekeys", [&] {
         const auto action = ArithFns::Capturekeys(static_cast<std::int16_t>(keyCode));

@@ -61,7 +61,6 @@ public:
 
     void Capturekeys(int keyCode);
     void LargeFonts(double twipsPerPixelX, double twipsPerPixelY);
-    static bool IsExists(const QStringList& entries, const QString& text);
 
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }

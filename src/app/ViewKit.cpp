@@ -19,6 +19,17 @@ void Place(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(x, y, width > 0 ? Twips::ToPx(width) : hint.width(), height > 0 ? Twips::ToPx(height) : hint.height());
 }
 
+QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background) {
+    auto* band = Named(new QLabel(text, page), objectName);
+    band->setFont(PageFont(true));
+    band->setAutoFillBackground(true);
+    QPalette pal = band->palette();
+    pal.setColor(QPalette::Window, page->palette().color(background));
+    pal.setColor(QPalette::WindowText, page->palette().color(QPalette::HighlightedText));
+    band->setPalette(pal);
+    return band;
+}
+
 QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description) {
     auto* l = Named(new QLabel(parent), objectName);
     l->setAccessibleDescription(description);

@@ -25,6 +25,9 @@ W* Named(W* w, const QString& objectName, const QString& accessibleName = {}) {
     return w;  // the font comes from the page, set once on it
 }
 
+// A bold heading band across a page: highlight-coloured text on the given system colour.
+QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background);
+
 // A result label keeps its shown text as its accessible name and describes itself.
 QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description);
 

@@ -6,31 +6,12 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <chrono>
-#include <cstdio>
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "app/StartupProbe.h"
 #include "numeric/ErrorLog.h"
 
-namespace {
-// Prints the milliseconds from ZEL_QUIT_WHEN_SHOWN (the launch time, ns since the epoch) to the first
-// paint of the window, then ends the program.
-struct StartupProbe : QObject {
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done) {
-            done = true;
-            const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::system_clock::now().time_since_epoch()).count();
-            std::printf("%.1f\n", (now - qEnvironmentVariable("ZEL_QUIT_WHEN_SHOWN").toLongLong()) / 1e6);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    bool done = false;
-};
-}  // namespace
 
 namespace Module1 {
 
@@ -60,7 +41,7 @@ int Main(int argc, char** argv) {
     window.show();
     // For the start-up measurement (bench/startup.sh): end once the window has painted.
     StartupProbe probe;
-    if (qEnvironmentVariableIsSet("ZEL_QUIT_WHEN_SHOWN")) window.installEventFilter(&probe);
+    probe.Watch(&window);
     return app.exec();
 }
 

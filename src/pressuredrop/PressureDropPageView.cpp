@@ -25,14 +25,7 @@ QLabel* Bordered(QLabel* l) {
 PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("PressureDropPage");
     setFont(PageFont());
-    auto* title = Named(new QLabel(" Line Pressure Drop (Single Phase)", this), "Label1");
-    title->setFont(PageFont(true));
-    title->setAutoFillBackground(true);
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::Window, palette().color(QPalette::Shadow));
-    pal.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
-    title->setPalette(pal);
-    Place(title, 90, 480, 3270, 270);
+    Place(Band(this, " Line Pressure Drop (Single Phase)", "Label1", QPalette::Shadow), 90, 480, 3270, 270);
 
     struct Input { const char* caption; List list; const char* listName; Box box; const char* boxName; const char* what; };
     const Input inputs[] = {

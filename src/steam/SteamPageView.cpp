@@ -38,14 +38,7 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
         Place(txtIn_[static_cast<std::size_t>(i)], 2280, top, 1080, 300);
     }
 
-    auto* band = Named(new QLabel("  Steam Properties", this), "Label6");
-    band->setFont(PageFont(true));
-    band->setAutoFillBackground(true);
-    QPalette pal = band->palette();
-    pal.setColor(QPalette::Window, palette().color(QPalette::Dark));
-    pal.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
-    band->setPalette(pal);
-    Place(band, 90, 2460, 3270, 330);
+    Place(Band(this, "  Steam Properties", "Label6", QPalette::Dark), 90, 2460, 3270, 330);
     calculate_ = Named(new QPushButton("Calculate", this), "cmdCalculate", "Calculate");
     calculate_->setToolTip("Calculate Steam Properties");
     Place(calculate_, 2430, 2475, 915, 300);

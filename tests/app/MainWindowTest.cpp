@@ -258,12 +258,6 @@ private slots:
         QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("0"));
     }
 
-    void isExistsComparesWithoutCase() {
-        QVERIFY(frmZELAssistant::IsExists({"Inches", "Feet"}, "feet"));
-        QVERIFY(!frmZELAssistant::IsExists({"Inches", "Feet"}, " Feet"));
-        QVERIFY(!frmZELAssistant::IsExists({}, "feet"));
-    }
-
     void keyCaptureDrivesTheCalculatorAndF9TheSteamPage() {
         w_->SelectTab(3);
         QTabBar* bar = Find<QTabWidget>("SSTab1")->tabBar();

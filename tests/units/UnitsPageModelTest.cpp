@@ -136,3 +136,13 @@ TEST_F(UnitsPage, AnOverflowIsLoggedAndLeavesTheResultAsItWas) {
     EXPECT_EQ(page.outValue(), "25400");
     EXPECT_EQ(log.texts(), std::vector<std::string>{"UConGUI : GetUCFinalValue "});
 }
+
+TEST(IsExists, ComparesWholeEntriesWithoutCase) {
+    zel::ComboBox list;
+    EXPECT_FALSE(zel::IsExists(list, "feet"));  // an empty list
+    list.items = {"Inches", "Feet"};
+    EXPECT_TRUE(zel::IsExists(list, "feet"));
+    EXPECT_TRUE(zel::IsExists(list, "FEET"));
+    EXPECT_FALSE(zel::IsExists(list, " Feet"));
+    EXPECT_FALSE(zel::IsExists(list, "Fee"));
+}
