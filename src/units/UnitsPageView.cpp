@@ -33,6 +33,7 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
+        combo->lineEdit()->setAccessibleName(names[i] + " unit");  // the typing part of the box, for screen readers
         Place(combo, 105, tops[i], widths[i], 315);
         units_[static_cast<std::size_t>(i)] = combo;
         combo->onDropDown = [this, i] {
