@@ -8,7 +8,9 @@ runs=${2:-20}
 app=$build/src/ZELAssistant
 bare=$build/bench/bare_window
 
+# Under Xvfb, and inside a D-Bus session as on any desktop (the notification-area check asks the session bus).
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"; fi
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then exec dbus-run-session -- "$0" "$@"; fi
 export XDG_RUNTIME_DIR=$(mktemp -d)
 
 # Time from launch to the window's first paint, both programs in turn so that drift affects them alike.
