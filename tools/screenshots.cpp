@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/MainWindow.h"
 
@@ -43,5 +44,23 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 10; ++i) QApplication::processEvents();
         w.grab().save(out + "/" + names[tab] + ".png");
     }
+    // The message box, the About box and the help window, as a user meets them.
+    auto grabModal = [&](const QString& name) {
+        QTimer::singleShot(300, [name, out] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(out + "/" + name + ".png");
+                box->close();
+            }
+        });
+    };
+    w.SelectTab(0);
+    grabModal("message");
+    w.units().SetInValueText("12a");
+    grabModal("about");
+    w.mnumnuAbout_Click();
+    w.mnumnuHTopic_Click();
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HelpWindow") top->grab().save(out + "/help.png");
     return 0;
 }

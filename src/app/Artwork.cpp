@@ -157,10 +157,11 @@ QPixmap AboutPicture(const QSize& size) {
     DrawColumn(p, QRectF(34, 40, 34, size.height() - 80));
     p.setPen(kNavy);
     p.setFont(QFont("Arial", 20, QFont::Bold));
-    p.drawText(QRect(130, 30, size.width() - 140, 40), Qt::AlignLeft | Qt::AlignVCenter, "ZEL Assistant");
+    p.drawText(QRect(130, 24, size.width() - 140, 40), Qt::AlignLeft | Qt::AlignVCenter, "ZEL Assistant");
+    // The version line sits at the right under the name; the description below it.
     p.setFont(QFont("Arial", 9));
     p.setPen(kSteel);
-    p.drawText(QRect(132, 70, size.width() - 140, 60), Qt::AlignLeft | Qt::TextWordWrap,
+    p.drawText(QRect(132, 100, size.width() - 144, 60), Qt::AlignLeft | Qt::TextWordWrap,
                "Unit conversion, steam properties,\nline pressure drop and a calculator\nfor process engineers");
     p.setPen(QPen(kSteel, 1));
     p.drawLine(130, size.height() - 40, size.width() - 12, size.height() - 40);

@@ -15,8 +15,8 @@ frmMessageBox::frmMessageBox(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::MSW
     QFont font("Arial");
     font.setPointSizeF(8.25);
     setFont(font);
-    // 3060 x 1725 twips outer; the frame is the platform's, so the client area takes what is left.
-    setFixedSize(Twips::ToPx(3060) - 8, Twips::ToPx(1725) - 28);
+    // 3060 x 1725 twips for the area inside the frame, so the laid-out controls fit whatever the frame is.
+    setFixedSize(Twips::ToPx(3060), Twips::ToPx(1725));
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
@@ -28,17 +28,17 @@ frmMessageBox::frmMessageBox(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::MSW
     label1_->setObjectName("Label1");
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_->setGeometry(Twips::Rect(825, 150, 2115, 555));
+    label1_->setGeometry(Twips::Rect(825, 210, 2115, 495));
 
     label2_ = new QLabel(this);
     label2_->setObjectName("Label2");
     label2_->setWordWrap(true);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label2_->setGeometry(Twips::Rect(825, 720, 2115, 420));
+    label2_->setGeometry(Twips::Rect(825, 750, 2115, 420));
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("cmdOK");
-    ok->setGeometry(Twips::Rect(1455, 1140, 855, 360));
+    ok->setGeometry(Twips::Rect(1455, 1200, 855, 420));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         zel::GuardVoid("frmMessageBox: cmdOK_Click", [&] { accept(); });
