@@ -184,16 +184,10 @@ void frmZELAssistant::BuildMenus() {
     QAction* feedback = menuBar()->addAction("&Feedback");
     feedback->setObjectName("MnuFeedback");
     connect(feedback, &QAction::triggered, this,
-            [this] { WebBrowserModule::GoToMyWebPage(this, ServiceRoot() + "/zelafeedback.asp"); });
+            [this] { WebBrowserModule::GoToMyWebPage(this, banner_->pages().serviceRoot + "/zelafeedback.asp"); });
     QAction* site = menuBar()->addAction("&ZEL");
     site->setObjectName("MnuZEL");
-    connect(site, &QAction::triggered, this, [this] { WebBrowserModule::GoToMyWebPage(this, ServiceRoot()); });
-}
-
-QString frmZELAssistant::ServiceRoot() const {
-    QString root = options_.serviceUrl;
-    while (root.endsWith('/')) root.chop(1);
-    return root;
+    connect(site, &QAction::triggered, this, [this] { WebBrowserModule::GoToMyWebPage(this, banner_->pages().serviceRoot); });
 }
 
 void frmZELAssistant::BuildTray() {

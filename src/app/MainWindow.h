@@ -93,7 +93,6 @@ private:
     void Form_Load();
     void BuildMenus();
     void BuildTray();
-    QString ServiceRoot() const;
     void SStab1_Click();
     void SetTabStops(int tab);
     void Resized(bool minimised);

@@ -37,6 +37,18 @@ std::string Lower(std::string s);
 // Case and blanks ignored, for forgiving unit and option names.
 std::string Squash(const std::string& s);
 
+// Position of `name` among `items`, compared without letter case (and without blanks when asked); -1 if none.
+template <class Range>
+int IndexOf(const Range& items, const std::string& name, bool ignoreBlanks = false) {
+    auto key = [ignoreBlanks](const std::string& s) { return ignoreBlanks ? Squash(s) : Lower(s); };
+    int i = 0;
+    for (const auto& item : items) {
+        if (key(item) == key(name)) return i;
+        ++i;
+    }
+    return -1;
+}
+
 // --json, on the app or on any command: one JSON object on stdout instead of text.
 void AddJsonFlag(CLI::App& app);
 bool JsonWanted();

@@ -21,8 +21,7 @@ struct PdropArgs {
 
 template <std::size_t N>
 int Item(const std::array<std::string, N>& items, const std::string& name, const std::string& what) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (Lower(items[i]) == Lower(name)) return static_cast<int>(i);
+    if (int i = IndexOf(items, name); i >= 0) return i;
     throw UsageError("unknown " + what + " '" + name + "'; accepted: " + Join({items.begin(), items.end()}));
 }
 

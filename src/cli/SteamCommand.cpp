@@ -18,12 +18,8 @@ struct SteamArgs {
     std::string tempUnit = "F", prUnit = "psia", system = "english", atm;
 };
 
-template <std::size_t N>
-int FindName(const std::array<std::string, N>& names, const std::string& wanted) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (Squash(names[i]) == Squash(wanted)) return static_cast<int>(i);
-    return -1;
-}
+template <class Range>
+int FindName(const Range& names, const std::string& wanted) { return IndexOf(names, wanted, true); }
 
 int TemperatureUnit(const std::string& name) {
     int i = FindName(Steam::kTempUnitNames, name);

@@ -23,8 +23,7 @@ std::vector<std::string> UnitNames(std::int16_t property) {
 }
 
 std::int16_t RequireProperty(const std::string& name) {
-    for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p)
-        if (Lower(UConCalcs::GetPropertyName(p)) == Lower(name)) return p;
+    if (int p = IndexOf(PropertyNames(), name); p >= 0) return static_cast<std::int16_t>(p);
     throw UsageError("unknown property '" + name + "'; accepted: " + Join(PropertyNames()));
 }
 

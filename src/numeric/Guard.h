@@ -26,16 +26,10 @@ R Guard(std::string_view logText, Body&& body, R empty = R{}) {
 // For procedures without a result: true when the body ran to its end.
 template <class Body>
 bool GuardVoid(std::string_view logText, Body&& body) {
-    try {
+    return Guard(logText, [&] {
         body();
         return true;
-    } catch (const RuntimeError& e) {
-        ERRLOG::LogError(e.number(), std::string(logText));
-        return false;
-    } catch (const std::out_of_range&) {
-        ERRLOG::LogError(Err::SubscriptRange, std::string(logText));
-        return false;
-    }
+    }, false);
 }
 
 }  // namespace zel

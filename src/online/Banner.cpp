@@ -11,7 +11,7 @@ Banner::Pages Banner::Pages::For(const QString& programFolder, const QString& se
     QString service = serviceUrl;
     while (service.endsWith('/')) service.chop(1);
     const QString folder = QUrl::fromLocalFile(programFolder).toString();
-    return {folder + "/zel.htm", folder + "/zelgg.htm", service + "/ZELATestConn.asp", service + "/zelahome.asp"};
+    return {folder + "/zel.htm", folder + "/zelgg.htm", service + "/ZELATestConn.asp", service + "/zelahome.asp", service};
 }
 
 Banner::Banner(AppState& state, Pages pages, QWidget* bannerBox, QWidget* hiddenParent, QWidget* window)

@@ -19,6 +19,7 @@ public:
         QString localReset;   // file:///.../zelgg.htm
         QString testPage;     // <service>/ZELATestConn.asp
         QString homePage;     // <service>/zelahome.asp
+        QString serviceRoot;  // the service's address without a trailing slash: the site's root
         static Pages For(const QString& programFolder, const QString& serviceUrl);
     };
 
@@ -28,6 +29,7 @@ public:
     void Timer1_Timer();  // the minute tick
     void setTimeBound(int milliseconds);
 
+    const Pages& pages() const { return pages_; }
     WebViewer& WebViewer1() { return *viewer1_; }
     WebViewer& WebViewer2() { return *viewer2_; }
     bool testRunning() const { return testRunning_; }

@@ -15,16 +15,8 @@ using zel::GuardVoid;
 namespace {
 constexpr const char* kTabControl = "SSTab1";
 
-// A temperature from scale `from` to scale `to` by the function named after the target.
 double ConvertTemperature(double v, int from, int to) {
-    auto scale = static_cast<std::int16_t>(from);
-    switch (to) {
-        case 0: return UConCalcs::degF(v, scale).num();
-        case 1: return UConCalcs::degC(v, scale).num();
-        case 2: return UConCalcs::degR(v, scale).num();
-        case 3: return UConCalcs::degK(v, scale).num();
-        default: return 0;
-    }
+    return UConCalcs::ConvertTemp(v, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to)).num();
 }
 
 bool Blank(const std::string& s) { return zel::Trim(s).empty(); }

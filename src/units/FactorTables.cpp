@@ -204,22 +204,13 @@ const std::map<std::int16_t, Table>& Tables() {
     return tables;
 }
 
-const char* KeyOf(std::int16_t property) {
-    static const char* const keys[] = {
-#define ZEL_KEY(Key, P) #Key,
-        ZEL_UNIT_PROPERTIES(ZEL_KEY)
-#undef ZEL_KEY
-    };
-    return keys[property];
-}
-
 }  // namespace
 
 double UnitsConvFac(std::int16_t property, std::int16_t from, std::int16_t to) {
     auto it = Tables().find(property);
     if (it == Tables().end()) return 0.0;
     const Table& t = it->second;
-    std::string logText = std::string("UConCalcs : Get") + KeyOf(property) + "UnitsConvFac ";
+    std::string logText = "UConCalcs : Get" + PropertyKey(property) + "UnitsConvFac ";
     return zel::Guard(logText, [&] {
         std::size_t f = zel::CheckIndex(from, t.n + t.spare);
         std::size_t c = zel::CheckIndex(to, t.n + t.spare);

@@ -63,4 +63,14 @@ zel::MaybeNumber degK(double v, std::int16_t scale) {
     }, v);
 }
 
+zel::MaybeNumber ConvertTemp(double v, std::int16_t from, std::int16_t to) {
+    switch (to) {
+        case 0: return degF(v, from);
+        case 1: return degC(v, from);
+        case 2: return degR(v, from);
+        case 3: return degK(v, from);
+        default: return {};
+    }
+}
+
 }  // namespace UConCalcs

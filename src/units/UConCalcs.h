@@ -26,6 +26,8 @@ inline constexpr std::int16_t kTemperature = 6;
     X(HeatFlux, 14) X(HTCoeff, 15) X(ThCond, 16)
 
 std::string GetPropertyName(std::int16_t index);
+// The key that names a property's procedures ("Length", "Temp", "ThCond"); empty for an unknown index.
+std::string PropertyKey(std::int16_t index);
 
 // Generic forms; the named procedures below are these with the property fixed.
 std::int16_t UnitCount(std::int16_t property);
@@ -48,9 +50,11 @@ ZEL_FACTOR_PROPERTIES(ZEL_DECLARE_FACTOR)
 
 // Temperature v on scale `scale` (0 F, 1 C, 2 R, 3 K) written on the function's own scale and rounded
 // (two decimals, degC four). Empty for an unknown scale or a failed computation.
+// ConvertTemp picks the function of the target scale `to`; empty when `to` is not a scale.
 zel::MaybeNumber degF(double v, std::int16_t scale);
 zel::MaybeNumber degC(double v, std::int16_t scale);
 zel::MaybeNumber degR(double v, std::int16_t scale);
 zel::MaybeNumber degK(double v, std::int16_t scale);
+zel::MaybeNumber ConvertTemp(double v, std::int16_t from, std::int16_t to);
 
 }  // namespace UConCalcs

@@ -10,14 +10,9 @@ bool GetUCFinalValue(std::int16_t property, const std::string& fromName, double 
     return zel::GuardVoid("UConGUI : GetUCFinalValue ", [&] {
         using namespace UConCalcs;
         if (property == kTemperature) {
-            std::int16_t from = GetTempUnitsIndex(fromName);
-            switch (GetTempUnitsIndex(toName)) {
-                case 0: result = degF(value, from).num(); break;
-                case 1: result = degC(value, from).num(); break;
-                case 2: result = degR(value, from).num(); break;
-                case 3: result = degK(value, from).num(); break;
-                default: break;  // not a temperature unit: the result stays as it was
-            }
+            const std::int16_t to = GetTempUnitsIndex(toName);
+            if (to >= 0 && to <= 3) result = ConvertTemp(value, GetTempUnitsIndex(fromName), to).num();
+            // not a temperature unit: the result stays as it was
         } else if (property >= 0 && property < kPropertyCount) {
             double factor = UnitsConvFac(property, UnitsIndex(property, fromName), UnitsIndex(property, toName));
             result = zel::Mul(factor, value);

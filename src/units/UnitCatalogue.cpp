@@ -106,6 +106,11 @@ std::string GetPropertyName(std::int16_t index) {
     return p ? p->name : "";
 }
 
+std::string PropertyKey(std::int16_t index) {
+    const Property* p = Find(index);
+    return p ? p->key : "";
+}
+
 std::int16_t UnitCount(std::int16_t property) {
     const Property* p = Find(property);
     return p ? static_cast<std::int16_t>(p->units.size()) : 0;
