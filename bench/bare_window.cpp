@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "app/StartupProbe.h"
+#include "desktop/shell/StartupProbe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,9 +1,9 @@
 // Pressure drop: the Colebrook iteration and one whole calculation pass of the page.
 #include <benchmark/benchmark.h>
 
-#include "numeric/PageHost.h"
-#include "pressuredrop/PressureDrop.h"
-#include "pressuredrop/PressureDropPageModel.h"
+#include "engine/pages/PageHost.h"
+#include "engine/pressuredrop/PressureDrop.h"
+#include "engine/pressuredrop/PressureDropPageModel.h"
 
 static void BM_FrictionFactor(benchmark::State& state) {
     const double Re = PressureDrop::NRe(10000, 62.4, 1, 2);

@@ -1,9 +1,9 @@
 // Steam: the saturation search and one whole Calculate of the superheated option.
 #include <benchmark/benchmark.h>
 
-#include "numeric/PageHost.h"
-#include "steam/Steam.h"
-#include "steam/SteamPageModel.h"
+#include "engine/pages/PageHost.h"
+#include "engine/steam/Steam.h"
+#include "engine/steam/SteamPageModel.h"
 
 static void BM_SteamSatT(benchmark::State& state) {
     double p = 0.125;

@@ -2,7 +2,7 @@
 # Times `zel convert 12 in ft` against GNU units doing the same conversion, side by side in one run,
 # and prints the ratio. Usage: bench/zel_vs_units.sh [path-to-zel] [runs]
 set -euo pipefail
-zel=${1:-build/src/zel}
+zel=${1:-build/bin/zel}
 runs=${2:-200}
 command -v units >/dev/null || { echo "GNU units is not installed (apt-get install units)"; exit 1; }
 

@@ -5,12 +5,12 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCH=OFF
 cmake --build build-run -j2
-app=build-run/src/ZELAssistant
+app=build-run/bin/ZELAssistant
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "There is no display here (DISPLAY is not set), so the desktop program cannot open its window."
   echo "It is built at $app; start it from a desktop session. Meanwhile, the command line:"
-  build-run/src/zel convert 12 in ft
-  build-run/src/zel steam pressure 14.696
+  build-run/bin/zel convert 12 in ft
+  build-run/bin/zel steam pressure 14.696
   exit 0
 fi
 exec "$app"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/MainWindow.h"
+#include "desktop/shell/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

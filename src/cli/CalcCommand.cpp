@@ -3,7 +3,7 @@
 #include <memory>
 #include <sstream>
 
-#include "calculator/CalculatorModel.h"
+#include "engine/calculator/CalculatorModel.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "numeric/NumberText.h"
+#include "engine/numeric/NumberText.h"
 
 namespace zelcli {
 namespace {

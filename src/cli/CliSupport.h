@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/PageHost.h"
+#include "engine/pages/PageHost.h"
 
 namespace zelcli {
 

@@ -5,8 +5,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "pressuredrop/PressureDrop.h"
-#include "pressuredrop/PressureDropPageModel.h"
+#include "engine/pressuredrop/PressureDrop.h"
+#include "engine/pressuredrop/PressureDropPageModel.h"
 
 namespace zelcli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "steam/SteamPageModel.h"
-#include "steam/SteamUnits.h"
+#include "engine/steam/SteamPageModel.h"
+#include "engine/steam/SteamUnits.h"
 
 namespace zelcli {
 namespace {

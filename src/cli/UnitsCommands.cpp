@@ -4,8 +4,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "units/UConCalcs.h"
-#include "units/UnitsPageModel.h"
+#include "engine/units/UConCalcs.h"
+#include "engine/units/UnitsPageModel.h"
 
 namespace zelcli {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "numeric/ErrorLog.h"
+#include "engine/numeric/ErrorLog.h"
 
 int main(int argc, char** argv) {
     ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>([](std::int16_t number, const std::string& text) {

@@ -1,0 +1,121 @@
+#include "desktop/pages/SteamPageView.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "desktop/pages/ViewKit.h"
+
+using namespace ViewKit;
+
+namespace {
+const char* const kQuantities[5] = {"enthalpy", "density", "specific heat", "viscosity", "thermal conductivity"};
+}
+
+SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("SteamPage");
+    setFont(PageFont());
+    options_ = Named(new QComboBox(this), "cboSteamOptions", "Steam calculation");
+    Place(options_, 90, 480, 3270, 300);
+
+    const char* const rowNames[3] = {"Temp. Units", "Pressure Units", "Output units"};
+    const char* const accessible[3] = {"Temperature unit", "Pressure unit", "Output unit system"};
+    for (int i = 0; i < 3; ++i) {
+        const double top = 810 + i * 315;
+        Place(Named(new QLabel(rowNames[i], this), QString("lblunits(%1)").arg(i)), 105, top + 45, 1350, 225);
+        QComboBox* combo = i < 2 ? units_[static_cast<std::size_t>(i)] = new QComboBox(this) : unitSystem_ = new QComboBox(this);
+        Named(combo, i < 2 ? QString("cboUnits(%1)").arg(i) : QString("cboUnitSystem"), accessible[i]);
+        Place(combo, 1500, top, 1860, 300);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const double top = 1800 + i * 315;
+        lblIn_[static_cast<std::size_t>(i)] = Named(new QLabel(this), QString("lblIn(%1)").arg(i));
+        Place(lblIn_[static_cast<std::size_t>(i)], 105, top + 45, 2160, 225);
+        txtIn_[static_cast<std::size_t>(i)] = Named(new QLineEdit(this), QString("txtIn(%1)").arg(i), i == 0 ? "First input value" : "Second input value");
+        Place(txtIn_[static_cast<std::size_t>(i)], 2280, top, 1080, 300);
+    }
+
+    Place(Band(this, "  Steam Properties", "Label6", QPalette::Dark), 90, 2460, 3270, 330);
+    calculate_ = Named(new QPushButton("Calculate", this), "cmdCalculate", "Calculate");
+    calculate_->setToolTip("Calculate Steam Properties");
+    Place(calculate_, 2430, 2475, 915, 300);
+    calculate_->installEventFilter(this);
+
+    sentence_ = ResultLabel(this, "lblOut(0)", "Saturation result");
+    Place(sentence_, 105, 2835, 3270, 225);
+    auto* liquid = Named(new QLabel("Liquid", this), "Label12");
+    auto* vapour = Named(new QLabel("Vapor", this), "Label13");
+    for (QLabel* h : {liquid, vapour}) {
+        QFont f = h->font();
+        f.setUnderline(true);
+        h->setFont(f);
+        h->setAlignment(Qt::AlignRight);
+    }
+    Place(liquid, 1620, 3075, 840, 225);
+    Place(vapour, 2520, 3075, 840, 225);
+    for (int r = 0; r < 5; ++r) {
+        const double top = 3315 + r * 255;
+        rowCaptions_[static_cast<std::size_t>(r)] = Named(new QLabel(this), QString("Label7(%1)").arg(r));
+        Place(rowCaptions_[static_cast<std::size_t>(r)], 105, top, 1560, 225);
+        for (int c = 0; c < 2; ++c) {
+            const int index = 2 * r + c;
+            auto* cell = ResultLabel(this, QString("Text1(%1)").arg(index),
+                                     QString(c == 0 ? "Liquid " : "Vapor ") + kQuantities[r]);
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Place(cell, c == 0 ? 1620 : 2520, top, 840, 225);
+            cells_[static_cast<std::size_t>(index)] = cell;
+        }
+        if (r < 4) {
+            auto* line = Named(new QFrame(this), QString("Line1(%1)").arg(r));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            Place(line, 90, top + 232, 3270, 30);
+        }
+    }
+
+    connect(options_, &QComboBox::activated, this, [this](int i) { model_.SelectOption(i); Render(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(units_[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i](int index) {
+            model_.SelectUnit(i, index);
+            Render();
+        });
+        connect(txtIn_[static_cast<std::size_t>(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            model_.TypeIn(i, t.toStdString());
+            Render();
+        });
+    }
+    connect(unitSystem_, &QComboBox::activated, this, [this](int i) { model_.SelectUnitSystem(i); Render(); });
+    connect(calculate_, &QPushButton::clicked, this, [this] { model_.cmdCalculate_Click(); Render(); });
+    setTabOrder(options_, units_[0]);
+    setTabOrder(units_[0], units_[1]);
+    setTabOrder(units_[1], unitSystem_);
+    setTabOrder(unitSystem_, txtIn_[0]);
+    setTabOrder(txtIn_[0], txtIn_[1]);
+    setTabOrder(txtIn_[1], calculate_);
+}
+
+bool SteamPageView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calculate_) {
+        if (event->type() == QEvent::MouseButtonPress) model_.cmdCalculate_MouseDown();
+        if (event->type() == QEvent::FocusOut) model_.CalculateLostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SteamPageView::Render() {
+    ViewKit::Render(options_, model_.options());
+    for (int i = 0; i < 2; ++i) {
+        ViewKit::Render(units_[static_cast<std::size_t>(i)], model_.units(i));
+        ViewKit::Render(lblIn_[static_cast<std::size_t>(i)], model_.lblIn(i));
+        ViewKit::Render(txtIn_[static_cast<std::size_t>(i)], model_.txtIn(i));
+        if (!model_.lblIn(i).caption.empty())
+            txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromStdString(model_.lblIn(i).caption).remove(':'));
+    }
+    ViewKit::Render(unitSystem_, model_.unitSystem());
+    ViewKit::Render(sentence_, model_.lblOut(0));
+    for (int r = 0; r < 5; ++r) ViewKit::Render(rowCaptions_[static_cast<std::size_t>(r)], model_.rowCaption(r).caption);
+    for (int i = 0; i < 10; ++i) ViewKit::Render(cells_[static_cast<std::size_t>(i)], model_.cell(i));
+}

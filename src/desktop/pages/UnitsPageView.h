@@ -1,0 +1,26 @@
+#pragma once
+// The Units page on screen: builds its controls, forwards each event to the model and renders it back.
+#include <QWidget>
+#include <array>
+
+#include "engine/units/UnitsPageModel.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+namespace ViewKit { class DropDownCombo; }
+
+class UnitsPageView : public QWidget {
+    Q_OBJECT
+public:
+    UnitsPageView(UnitsPageModel& model, QWidget* parent = nullptr);
+    void Render();
+    UnitsPageModel& model() { return model_; }
+
+private:
+    UnitsPageModel& model_;
+    QComboBox* properties_;
+    QLineEdit* inValue_;
+    QLabel* outValue_;
+    std::array<ViewKit::DropDownCombo*, 2> units_{};
+};

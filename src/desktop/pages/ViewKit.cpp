@@ -1,0 +1,89 @@
+#include "desktop/pages/ViewKit.h"
+
+#include <QAbstractItemView>
+#include <QFocusEvent>
+
+namespace ViewKit {
+
+QFont PageFont(bool bold) {
+    QFont f("Arial");
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    return f;
+}
+
+void Place(QWidget* w, double left, double top, double width, double height) {
+    // Only a control without a given size asks for its size hint, which is costly.
+    const QSize hint = (width > 0 && height > 0) ? QSize() : w->sizeHint();
+    const int x = Twips::ToPx(left), y = Twips::ToPx(top - kTabStripTwips);
+    w->setGeometry(x, y, width > 0 ? Twips::ToPx(width) : hint.width(), height > 0 ? Twips::ToPx(height) : hint.height());
+}
+
+QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background) {
+    auto* band = Named(new QLabel(text, page), objectName);
+    band->setFont(PageFont(true));
+    band->setAutoFillBackground(true);
+    QPalette pal = band->palette();
+    pal.setColor(QPalette::Window, page->palette().color(background));
+    pal.setColor(QPalette::WindowText, page->palette().color(QPalette::HighlightedText));
+    band->setPalette(pal);
+    return band;
+}
+
+QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description) {
+    auto* l = Named(new QLabel(parent), objectName);
+    l->setAccessibleDescription(description);
+    return l;
+}
+
+void DropDownCombo::showPopup() {
+    if (onDropDown) onDropDown();
+    QComboBox::showPopup();
+}
+
+void DropDownCombo::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    // A popup of its own takes the focus for a moment; that is not leaving the box.
+    if (onFocusOut && e->reason() != Qt::PopupFocusReason) onFocusOut();
+}
+
+void Render(QComboBox* box, const zel::ComboBox& state) {
+    QSignalBlocker block(box);
+    QStringList items;
+    for (const auto& i : state.items) items << QString::fromStdString(i);
+    QStringList current;
+    for (int i = 0; i < box->count(); ++i) current << box->itemText(i);
+    if (current != items) {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setCurrentIndex(state.listIndex);
+    const QString text = QString::fromStdString(state.text);
+    if (box->isEditable()) {
+        if (box->currentText() != text) box->setEditText(text);
+    }
+}
+
+void Render(QLineEdit* box, const zel::TextBox& state) {
+    Render(box, state.text);
+    box->setVisible(state.visible);
+}
+
+void Render(QLineEdit* box, const std::string& text) {
+    QSignalBlocker block(box);
+    const QString t = QString::fromStdString(text);
+    if (box->text() != t) box->setText(t);
+}
+
+void Render(QLabel* label, const zel::Label& state) {
+    Render(label, state.caption);
+    label->setVisible(state.visible);
+}
+
+void Render(QLabel* label, const std::string& text, bool keepAccessibleName) {
+    const QString t = QString::fromStdString(text);
+    if (label->text() != t) label->setText(t);
+    if (!keepAccessibleName) label->setAccessibleName(t);
+}
+
+}  // namespace ViewKit

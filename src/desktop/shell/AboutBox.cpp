@@ -1,0 +1,54 @@
+#include "desktop/shell/AboutBox.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "desktop/kit/Artwork.h"
+#include "desktop/kit/Twips.h"
+#include "engine/numeric/Guard.h"
+
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint | Qt::Dialog) {
+    setObjectName("frmAbout");
+    setWindowTitle("About ZEL Assistant");
+    setModal(true);
+    const QSize size(Twips::ToPx(5430), Twips::ToPx(3555));
+    setFixedSize(size);
+    zel::GuardVoid("frmAbout: Form_Load", [&] {
+        auto* picture = new QLabel(this);
+        picture->setObjectName("Picture1");
+        picture->setGeometry(Twips::Rect(30, 30, 5370, 3495));
+        picture->setPixmap(Artwork::AboutPicture(picture->size()));
+        auto* version = new QLabel("Version 1.01", this);
+        version->setObjectName("Label1");
+        version->setStyleSheet("background: white; padding: 1px 3px;");
+        version->move(Twips::ToPx(4185), Twips::ToPx(1110));
+        version->adjustSize();
+        auto* notice = new QLabel("Built for the engineers who keep the plant running.", this);
+        notice->setObjectName("Label2");
+        notice->setStyleSheet("background: white; padding: 1px 3px;");
+        notice->move(Twips::ToPx(1695), Twips::ToPx(3165));
+        notice->adjustSize();
+        if (notice->geometry().right() > width() - 6) notice->move(width() - 6 - notice->width(), notice->y());
+        auto* close = new QLabel(this);
+        close->setObjectName("cmdOK");
+        close->setAccessibleName("Close");
+        close->setPixmap(Artwork::CloseButton());
+        close->setGeometry(Twips::Rect(4110, 2685, 945, 360));
+        close->setCursor(Qt::PointingHandCursor);
+        close->installEventFilter(this);
+        close_ = close;
+        // Centred on the screen, not over the main window.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect s = screen->geometry();
+            move(s.left() + (s.width() - size.width()) / 2, s.top() + (s.height() - size.height()) / 2);
+        }
+    });
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == close_ && event->type() == QEvent::MouseButtonRelease)
+        zel::GuardVoid("frmAbout: cmdOK_Click", [&] { accept(); });
+    return QDialog::eventFilter(watched, event);
+}

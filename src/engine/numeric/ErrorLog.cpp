@@ -1,0 +1,55 @@
+#include "engine/numeric/ErrorLog.h"
+
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace ERRLOG {
+namespace {
+std::shared_ptr<Sink>& CurrentSink() {
+    static std::shared_ptr<Sink> sink;
+    return sink;
+}
+
+std::locale LocaleOrClassic(const std::string& name) {
+    try {
+        return std::locale(name.c_str());
+    } catch (...) {
+        return std::locale::classic();
+    }
+}
+}  // namespace
+
+FileSink::FileSink(std::string path, std::string localeName)
+    : path_(std::move(path)), localeName_(std::move(localeName)) {}
+
+void FileSink::Write(std::int16_t number, const std::string& text) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::ostringstream line;
+    line.imbue(LocaleOrClassic(localeName_));
+    line << number << '\t' << text << '\t' << std::put_time(&local, "%x") << '\t'
+         << std::put_time(&local, "%X") << "\r\n";
+    std::ofstream file(path_, std::ios::binary | std::ios::app);
+    if (file) file << line.str();  // an unwritable log must never stop the program
+}
+
+std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink) {
+    std::swap(CurrentSink(), sink);
+    return sink;
+}
+
+void LogError(std::int16_t number, const std::string& text) {
+    try {
+        if (auto sink = CurrentSink()) sink->Write(number, text);
+    } catch (...) {
+        // Logging is the last resort; there is nowhere left to report its own failure.
+    }
+}
+
+std::int16_t To16(long number) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(number)); }
+
+}  // namespace ERRLOG

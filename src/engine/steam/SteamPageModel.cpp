@@ -1,0 +1,355 @@
+#include "engine/steam/SteamPageModel.h"
+
+#include <algorithm>
+
+#include "engine/numeric/ArithFns.h"
+#include "engine/numeric/Guard.h"
+#include "engine/numeric/NumberText.h"
+#include "engine/steam/Steam.h"
+#include "engine/steam/SteamUnits.h"
+#include "engine/units/UConCalcs.h"
+
+using namespace Steam;
+using zel::GuardVoid;
+
+namespace {
+constexpr const char* kTabControl = "SSTab1";
+
+double ConvertTemperature(double v, int from, int to) {
+    return UConCalcs::ConvertTemp(v, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to)).num();
+}
+
+bool Blank(const std::string& s) { return zel::Trim(s).empty(); }
+}  // namespace
+
+SteamPageModel::SteamPageModel(zel::PageHost& host, char decimalSep) : host_(host), decimalSep_(decimalSep) {
+    lblAtmPr_.visible = txtAtmPr_.visible = false;
+}
+
+std::string SteamPageModel::Fixed(double v, int decimals) const { return zel::FixedText(v, decimals, decimalSep_); }
+
+double SteamPageModel::BoxNumber(int box) const {
+    return zel::LeadingNumber(txtIn_.at(static_cast<std::size_t>(box)).text, decimalSep_);
+}
+
+// ---- start-up and lists -------------------------------------------------------------------------------
+
+void SteamPageModel::Startup() {
+    atmPr_ = 14.696;
+    Populatecbounits();
+    PopulatecboSteamOptions();
+    prevSteamOption_ = 0;
+    PopulatecboUnitSystem();
+    SetBoxText(0, "");
+    SetBoxText(1, "");
+    calcMouseDown_ = false;
+}
+
+void SteamPageModel::SelectFromCode(zel::ComboBox& combo, int index, void (SteamPageModel::*click)()) {
+    if (combo.Select(index)) (this->*click)();
+}
+
+void SteamPageModel::Populatecbounits() {
+    GuardVoid("Steam: Populatecbounits", [&] {
+        cboUnits_[0].items.assign(kTempUnitNames.begin(), kTempUnitNames.end());
+        cboUnits_[1].items.assign(kPrUnitNames.begin(), kPrUnitNames.end());
+        if (cboUnits_[0].Select(0)) cboUnits_Click(0);
+        if (cboUnits_[1].Select(0)) cboUnits_Click(1);
+    });
+}
+
+void SteamPageModel::PopulatecboSteamOptions() {
+    GuardVoid("Steam: PopulatecboSteamOptions", [&] {
+        cboSteamOptions_.items.assign(kSteamOptions.begin(), kSteamOptions.end());
+        SelectFromCode(cboSteamOptions_, 0, &SteamPageModel::cboSteamOptions_Click);
+    });
+}
+
+void SteamPageModel::PopulatecboUnitSystem() {
+    GuardVoid("Steam: PopulatecboUnitSystem", [&] {
+        cboUnitSystem_.items.assign(kUnitSystems.begin(), kUnitSystems.end());
+        SelectFromCode(cboUnitSystem_, 0, &SteamPageModel::cboUnitSystem_Click);
+    });
+}
+
+// ---- user actions -------------------------------------------------------------------------------------
+
+void SteamPageModel::SelectOption(int index) { SelectFromCode(cboSteamOptions_, index, &SteamPageModel::cboSteamOptions_Click); }
+
+void SteamPageModel::SelectUnit(int list, int index) {
+    if (cboUnits_.at(static_cast<std::size_t>(list)).Select(index)) cboUnits_Click(list);
+}
+
+void SteamPageModel::SelectUnitSystem(int index) { SelectFromCode(cboUnitSystem_, index, &SteamPageModel::cboUnitSystem_Click); }
+
+void SteamPageModel::TypeIn(int box, std::string text) { SetBoxText(box, std::move(text)); }
+
+void SteamPageModel::TypeAtmPr(std::string text) { txtAtmPr_.text = std::move(text); }
+
+void SteamPageModel::PressCalculate(bool withMouse) {
+    if (withMouse) cmdCalculate_MouseDown();
+    cmdCalculate_Click();
+}
+
+void SteamPageModel::CalculateLostFocus() { host_.SetFocus(kTabControl); }
+
+void SteamPageModel::SetBoxText(int box, std::string text) {
+    zel::TextBox& b = txtIn_.at(static_cast<std::size_t>(box));
+    if (b.text == text) return;  // an unchanged text raises no Change
+    b.text = std::move(text);
+    txtIn_Change(box);
+}
+
+// ---- handlers -----------------------------------------------------------------------------------------
+
+void SteamPageModel::cboSteamOptions_Click() {
+    GuardVoid("frmZELAssistant: cboSteamOptions_Click", [&] {
+        const int option = cboSteamOptions_.listIndex;
+        ArrangeControlsFor(option, cboUnits_[0].text, cboUnits_[1].text);
+        if (prevSteamOption_ != option) InitializeValues();
+        prevSteamOption_ = option;
+    });
+}
+
+void SteamPageModel::cboUnitSystem_Click() {
+    GuardVoid("frmZELAssistant: cboUnitSystem_Click", [&] {
+        const auto system = static_cast<std::size_t>(std::max(0, cboUnitSystem_.listIndex));
+        for (std::size_t row = 0; row < label7_.size(); ++row) label7_[row].caption = kRowCaptions[row].at(system);
+        if (!Blank(txtIn_[0].text) && !formLoading_) cmdCalculate_Click();
+    });
+}
+
+void SteamPageModel::cboUnits_Click(int list) {
+    GuardVoid("frmZELAssistant: cboUnits_Click", [&] {
+        for (std::size_t j = 0; j < cboUnits_.size(); ++j)
+            if (cboUnits_[j].listIndex < 0 && cboUnits_[j].Select(0)) cboUnits_Click(static_cast<int>(j));
+        const int tu = cboUnits_[0].listIndex;
+        const int pu = cboUnits_[1].listIndex;
+        const int option = cboSteamOptions_.listIndex;
+        if (list == 0) {
+            if (option != 0 && !Blank(txtIn_[0].text))
+                SetBoxText(0, Fixed(ConvertTemperature(BoxNumber(0), prevTempUnit_, tu), 2));
+            prevTempUnit_ = tu;
+        } else {
+            const int box = option == 0 ? 0 : 1;
+            if (!Blank(txtIn_[static_cast<std::size_t>(box)].text)) {
+                const double psia = InputPressurePsia(box, prevPrUnit_);
+                const double f = kPsiPerUnit.at(static_cast<std::size_t>(pu));
+                SetBoxText(box, Fixed(IsGauge(pu) ? (psia - atmPr_) / f : psia / f, 4));
+            }
+            prevPrUnit_ = pu;
+        }
+        ArrangeControlsFor(option, cboUnits_[0].text, cboUnits_[1].text);
+        SetAtmPrCntls(atmPr_, cboUnits_[1].text);
+        if (!Blank(txtIn_[0].text) && !formLoading_) cmdCalculate_Click();
+    });
+}
+
+void SteamPageModel::txtIn_Change(int) {
+    GuardVoid("frmZELAssistant: txtIn_Change", [&] {
+        for (auto& c : text1_) c.clear();
+        lblOut_[0].caption.clear();
+    });
+}
+
+void SteamPageModel::cmdCalculate_Click() {
+    GuardVoid("frmZELAssistant: cmdCalculate_Click", [&] {
+        if (SteamCalculationRequest() && calcMouseDown_) host_.SetFocus(kTabControl);
+    });
+}
+
+void SteamPageModel::cmdCalculate_MouseDown() {
+    GuardVoid("frmZELAssistant: cmdCalculate_MouseDown", [&] { calcMouseDown_ = true; });
+}
+
+// ---- the calculation ----------------------------------------------------------------------------------
+
+double SteamPageModel::ReadAtmPr(int prUnit) {
+    atmPr_ = zel::LeadingNumber(txtAtmPr_.text, decimalSep_) * kPsiPerUnit.at(static_cast<std::size_t>(prUnit));
+    return atmPr_;
+}
+
+double SteamPageModel::InputPressurePsia(int box, int prUnit) {
+    const double f = kPsiPerUnit.at(static_cast<std::size_t>(prUnit));
+    const double v = BoxNumber(box);
+    if (IsGauge(prUnit)) return v * f + ReadAtmPr(prUnit);
+    return v * f;
+}
+
+bool SteamPageModel::ValidBox(int box) {
+    const std::string& text = txtIn_.at(static_cast<std::size_t>(box)).text;
+    if (!Blank(text) && ArithFns::IsValid(text, decimalSep_)) return true;
+    host_.ShowMessage("Enter a valid numeric value.", "");
+    host_.SetFocus("txtIn(" + std::to_string(box) + ")");
+    return false;
+}
+
+bool SteamPageModel::SteamCalculationRequest() {
+    static const std::array<std::array<std::string, 2>, 4> kRangeOption2{{
+        {"Valid Range:", "40.25 \u00b0F - 1200 \u00b0F."},
+        {"Valid Range:", "4.6 \u00b0C - 649 \u00b0C."},
+        {" Valid Range:", "500 \u00b0R - 1659.7 \u00b0R."},
+        {"Valid Range:", "277.8 \u00b0K - 922 \u00b0K."},
+    }};
+    static const std::array<std::array<std::string, 2>, 4> kRangeOption1{{
+        {"Valid Range:", "40.25 \u00b0F - 700 \u00b0F."},
+        {"Valid Range:", "4.6 \u00b0C - 371 \u00b0C."},
+        {"Valid Range:", "500 \u00b0R - 1160 \u00b0R."},
+        {"Valid Range:", "277.8 \u00b0K - 644.4 \u00b0K."},
+    }};
+    const int option = cboSteamOptions_.listIndex;
+    const int tu = cboUnits_[0].listIndex;
+    const int pu = cboUnits_[1].listIndex;
+    auto say = [&](const std::array<std::string, 2>& m) { host_.ShowMessage(m[0], m[1]); };
+
+    if (!ValidBox(0)) return false;
+    if (option == 2 && !ValidBox(1)) return false;
+    double T = 0, P = 0;
+    if (option == 1 || option == 2) {
+        if (IsGauge(pu)) ReadAtmPr(pu);
+        T = tu == 0 ? BoxNumber(0) : UConCalcs::degF(BoxNumber(0), static_cast<std::int16_t>(tu)).num();
+        const auto unit = static_cast<std::size_t>(std::clamp(tu, 0, 3));
+        if (option == 2 && (T < 40.25 || T > 1200)) {
+            say(kRangeOption2[unit]);
+            return false;
+        }
+        if (option == 1 && (T < 40.25 || T > 700)) {
+            say(kRangeOption1[unit]);
+            host_.SetFocus(kTabControl);
+            return false;
+        }
+        if (option == 1) P = SteamSatP(T).num();
+    }
+    if (option == 0 || option == 2) {
+        P = InputPressurePsia(option == 0 ? 0 : 1, pu);
+        if (P < 0.125 || P > 3100) {
+            if (pu == 0)
+                host_.ShowMessage("Valid Range:", "0.125 psia - 3100 psia.");
+            else
+                host_.ShowMessage("The pressure specifed is out of range.", "");
+            return false;
+        }
+        if (option == 0) T = SteamSatT(P).num();
+    }
+    CalcSteam(P, T);
+    DisplaylblOut(P, T, atmPr_, kPrUnitNames.at(static_cast<std::size_t>(pu)),
+                  kTempUnitNames.at(static_cast<std::size_t>(tu)));
+    return true;
+}
+
+void SteamPageModel::CalcSteam(double P, double T) {
+    GuardVoid("Steam: CalcSteam", [&] {
+        const auto system = static_cast<std::size_t>(std::clamp(cboUnitSystem_.listIndex, 0, 2));
+        auto show = [&](int cell, int row, double englishValue, int decimals) {
+            text1_.at(static_cast<std::size_t>(cell)) =
+                Fixed(zel::Mul(englishValue, kMultiplier[static_cast<std::size_t>(row)][system]), decimals);
+        };
+        double Tsat = SteamSatT(P).num();
+        if (T <= Tsat + 0.05) {
+            show(0, 0, SteamHl(T).num(), kLiquidDecimals[0]);
+            show(2, 1, zel::Div(1, SteamSpVoll(T).num()), kLiquidDecimals[1]);
+            show(4, 2, SteamCpl(T).num(), kLiquidDecimals[2]);
+            show(6, 3, SteamViscl(T).num(), kLiquidDecimals[3]);
+            show(8, 4, SteamKl(T).num(), kLiquidDecimals[4]);
+        } else {
+            for (int cell = 0; cell < 10; cell += 2) text1_[static_cast<std::size_t>(cell)] = "T > Tsat";
+        }
+        Tsat = SteamSatT(P).num();
+        if (T < Tsat - 0.05) {
+            for (int cell = 1; cell < 10; cell += 2) text1_[static_cast<std::size_t>(cell)] = "T < Tsat";
+            return;
+        }
+        show(1, 0, SteamHv(T, P).num(), kVapourDecimals[0]);
+        show(3, 1, zel::Div(1, SteamSpVolv(T, P).num()), kVapourDecimals[1]);
+        show(5, 2, SteamCpV(T, P).num(), kVapourDecimals[2]);
+        show(7, 3, SteamViscv(T, P).num(), kVapourDecimals[3]);
+        show(9, 4, SteamKv(T, P).num(), kVapourDecimals[4]);
+    });
+}
+
+void SteamPageModel::GetTemperatureInOutputUnits(double T, int unit, double& out) {
+    GuardVoid("Steam: GetTemperatureInOutputUnits", [&] {
+        if (unit >= 0 && unit <= 3) out = ConvertTemperature(T, 0, unit);
+    });
+}
+
+void SteamPageModel::GetPressureInOutputUnits(double P, double atm, int unit, double& out) {
+    GuardVoid("Steam: GetPressureInOutputUnits", [&] {
+        if (unit < 0 || unit > 9) return;
+        const double f = kPsiPerUnit[static_cast<std::size_t>(unit)];
+        out = zel::Div(IsGauge(unit) ? P - atm : P, f);
+    });
+}
+
+void SteamPageModel::DisplaylblOut(double P, double T, double atm, const std::string& prName, const std::string& tempName) {
+    GuardVoid("Steam: DisplaylblOut", [&] {
+        for (auto& l : lblOut_) l.visible = false;
+        const int tu = cboUnits_[0].listIndex;
+        const int pu = cboUnits_[1].listIndex;
+        double t = 0, p = 0;
+        switch (cboSteamOptions_.listIndex) {
+            case 0:
+                GetTemperatureInOutputUnits(T, tu, t);
+                lblOut_[0].caption = "Saturation Temperature, " + tempName + " = " + Fixed(t, 2);
+                break;
+            case 1:
+                GetPressureInOutputUnits(P, atm, pu, p);
+                lblOut_[0].caption = "Saturation Pressure, " + prName + " = " + Fixed(p, 2);
+                break;
+            case 2:
+                GetTemperatureInOutputUnits(SteamSatT(P).num(), tu, t);
+                GetPressureInOutputUnits(P, atm, pu, p);
+                lblOut_[0].caption =
+                    "Saturation Temp = " + Fixed(t, 2) + " " + tempName + " at " + Fixed(p, 2) + " " + prName;
+                break;
+            default: break;
+        }
+        lblOut_[0].visible = true;
+    });
+}
+
+void SteamPageModel::InitializeValues() {
+    GuardVoid("Steam: InitializeValues", [&] {
+        SetBoxText(0, "");
+        SetBoxText(1, "");
+        for (auto& c : text1_) c.clear();
+    });
+}
+
+void SteamPageModel::SetAtmPrCntls(double atm, const std::string& prName) {
+    GuardVoid("Steam: SetAtmPrCntls", [&] {
+        const int pu = cboUnits_[1].listIndex;
+        if (IsAbsolute(pu)) lblAtmPr_.visible = txtAtmPr_.visible = false;
+        const std::string upper = zel::ToUpper(prName);
+        const std::size_t cut = (upper == "PSIG" || upper == "PSIA") ? 1 : 2;
+        const std::string base = prName.size() >= cut ? prName.substr(0, prName.size() - cut) : std::string();
+        lblAtmPr_.caption = "Atm Pr, " + base + ":";
+        if (IsGauge(pu)) {
+            lblAtmPr_.visible = txtAtmPr_.visible = true;
+            txtAtmPr_.text = Fixed(zel::Div(atm, kPsiPerUnit.at(static_cast<std::size_t>(pu))), 4);
+        }
+    });
+}
+
+void SteamPageModel::ArrangeControlsFor(int option, const std::string& tempName, const std::string& prName) {
+    GuardVoid("Steam: ArrangeControlsFor", [&] {
+        for (int i = 0; i < 4; ++i) {
+            lblIn_[static_cast<std::size_t>(i)].visible = false;
+            txtIn_[static_cast<std::size_t>(i)].visible = false;
+            lblOut_[static_cast<std::size_t>(i)].visible = false;
+        }
+        auto showRow = [&](int i, std::string caption) {
+            lblIn_[static_cast<std::size_t>(i)].caption = std::move(caption);
+            lblIn_[static_cast<std::size_t>(i)].visible = txtIn_[static_cast<std::size_t>(i)].visible = true;
+        };
+        switch (option) {
+            case 0: showRow(0, "Saturation Pressure, " + prName + ":"); break;
+            case 1: showRow(0, "Saturation Temperature, " + tempName + ":"); break;
+            case 2:
+                showRow(0, "Temperature, " + tempName + ":");
+                showRow(1, "Pressure, " + prName + ":");
+                break;
+            default: break;
+        }
+    });
+}

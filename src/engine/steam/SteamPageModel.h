@@ -1,0 +1,96 @@
+#pragma once
+// The Steam page without a window: lists, input rows, result grid and sentence, the atmospheric-pressure
+// pair, every event handler and the calculation request behind Calculate.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/pages/Controls.h"
+#include "engine/pages/PageHost.h"
+
+class SteamPageModel {
+public:
+    explicit SteamPageModel(zel::PageHost& host, char decimalSep = '.');
+
+    // The main window's load runs this while FormLoading is set.
+    void Startup();
+    // The program-wide flag: while set, unit changes never start a calculation.
+    void SetFormLoading(bool loading) { formLoading_ = loading; }
+
+    // What the user does.
+    void SelectOption(int index);
+    void SelectUnit(int list, int index);  // list 0: temperature, 1: pressure
+    void SelectUnitSystem(int index);
+    void TypeIn(int box, std::string text);  // txtIn(box)
+    void TypeAtmPr(std::string text);        // txtAtmPr, when shown
+    void PressCalculate(bool withMouse);     // MouseDown (when by mouse), then Click
+    void CalculateLostFocus();
+
+    // Handlers, raised by the actions above and by each other.
+    void cboSteamOptions_Click();
+    void cboUnits_Click(int list);
+    void cboUnitSystem_Click();
+    void txtIn_Change(int box);
+    void cmdCalculate_Click();  // also what F9 runs
+    void cmdCalculate_MouseDown();
+
+    // The calculation and its helpers.
+    bool SteamCalculationRequest();  // true when it ran to its end (no message stopped it)
+    void CalcSteam(double P, double T);
+    void DisplaylblOut(double P, double T, double atm, const std::string& prName, const std::string& tempName);
+    void InitializeValues();
+    void SetAtmPrCntls(double atm, const std::string& prName);
+    void ArrangeControlsFor(int option, const std::string& tempName, const std::string& prName);
+    static void GetTemperatureInOutputUnits(double T, int unit, double& out);
+    static void GetPressureInOutputUnits(double P, double atm, int unit, double& out);
+
+    // State, for views and tests.
+    const zel::ComboBox& options() const { return cboSteamOptions_; }
+    const zel::ComboBox& units(int list) const { return cboUnits_.at(static_cast<std::size_t>(list)); }
+    const zel::ComboBox& unitSystem() const { return cboUnitSystem_; }
+    const zel::Label& lblIn(int i) const { return lblIn_.at(static_cast<std::size_t>(i)); }
+    const zel::TextBox& txtIn(int i) const { return txtIn_.at(static_cast<std::size_t>(i)); }
+    const zel::Label& lblOut(int i) const { return lblOut_.at(static_cast<std::size_t>(i)); }
+    const zel::Label& rowCaption(int row) const { return label7_.at(static_cast<std::size_t>(row)); }
+    const std::string& cell(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
+    const zel::Label& lblAtmPr() const { return lblAtmPr_; }
+    const zel::TextBox& txtAtmPr() const { return txtAtmPr_; }
+    double AtmPr() const { return atmPr_; }
+    int PrevSteamOption() const { return prevSteamOption_; }
+    int PrevTempUnit() const { return prevTempUnit_; }
+    int PrevPrUnit() const { return prevPrUnit_; }
+    bool CalcMouseDown() const { return calcMouseDown_; }
+
+private:
+    void Populatecbounits();
+    void PopulatecboSteamOptions();
+    void PopulatecboUnitSystem();
+    void SelectFromCode(zel::ComboBox& combo, int index, void (SteamPageModel::*click)());
+    void SetBoxText(int box, std::string text);  // writing a box raises its Change when the text changes
+    double BoxNumber(int box) const;
+    double ReadAtmPr(int prUnit);  // AtmPr read back from its box in the unit's base
+    double InputPressurePsia(int box, int prUnit);
+    std::string Fixed(double v, int decimals) const;
+    bool ValidBox(int box);
+
+    zel::PageHost& host_;
+    char decimalSep_;
+    bool formLoading_ = false;
+
+    zel::ComboBox cboSteamOptions_;
+    std::array<zel::ComboBox, 2> cboUnits_;
+    zel::ComboBox cboUnitSystem_;
+    std::array<zel::Label, 4> lblIn_;
+    std::array<zel::TextBox, 4> txtIn_;
+    std::array<zel::Label, 4> lblOut_;
+    std::array<zel::Label, 5> label7_;
+    std::array<std::string, 10> text1_;
+    zel::Label lblAtmPr_;
+    zel::TextBox txtAtmPr_;
+
+    double atmPr_ = 14.696;
+    int prevSteamOption_ = 0;
+    int prevTempUnit_ = 0;
+    int prevPrUnit_ = 0;
+    bool calcMouseDown_ = false;
+};

@@ -1,0 +1,116 @@
+#include "engine/units/UnitsPageModel.h"
+
+#include "engine/numeric/ArithFns.h"
+#include "engine/numeric/Guard.h"
+#include "engine/numeric/NumberText.h"
+#include "engine/units/UConCalcs.h"
+#include "engine/units/UConGUI.h"
+
+using zel::GuardVoid;
+
+UnitsPageModel::UnitsPageModel(zel::PageHost& host, char decimalSep) : host_(host), decimalSep_(decimalSep) {}
+
+void UnitsPageModel::PopulateUCProperties() {
+    GuardVoid("UConGUI : PopulateUCProperties ", [&] {
+        properties_.clear();
+        for (std::int16_t i = 0; i < UConCalcs::kPropertyCount; ++i)
+            properties_.push_back(UConCalcs::GetPropertyName(i));
+        SelectProperty(0);
+    });
+}
+
+void UnitsPageModel::SelectProperty(int index) {
+    if (index < 0 || index >= static_cast<int>(properties_.size())) return;
+    propertyIndex_ = index;
+    cboUCProperties_Click();
+}
+
+void UnitsPageModel::OpenUnitList(int combo) { lstUCUnits_DropDown(combo); }
+
+void UnitsPageModel::SelectUnit(int combo, int index) {
+    if (units_.at(static_cast<std::size_t>(combo)).Select(index)) lstUCUnits_Click(combo);
+}
+
+void UnitsPageModel::TypeUnitText(int combo, std::string text) {
+    zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
+    c.text = std::move(text);
+    c.listIndex = -1;  // typing is not choosing: nothing converts until a unit is chosen
+}
+
+bool UnitsPageModel::CanLeaveUnitCombo(int combo) const {
+    const zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
+    return zel::IsExists(c, c.text);
+}
+
+void UnitsPageModel::UnitComboLostFocus(int combo) {
+    GuardVoid("frmZELAssistant: lstUCUnits_LostFocus", [&] {
+        if (combo == 1) host_.SetFocus("SSTab1");
+    });
+}
+
+void UnitsPageModel::SetInValueText(std::string text) {
+    inValue_ = std::move(text);
+    txtUCInValue_Change();
+}
+
+void UnitsPageModel::cboUCProperties_Click() {
+    GuardVoid("frmZELAssistant: cboUCProperties", [&] {
+        PopulateUCUnits(1);
+        // The from combo takes the property's first unit as its text; its list is refilled only
+        // when it is opened.
+        units_[0].text = units_[1].items.empty() ? std::string() : units_[1].items.front();
+        ConvertUnits();
+    });
+}
+
+void UnitsPageModel::lstUCUnits_Click(int) {
+    GuardVoid("frmZELAssistant: lstUCUnits_Click", [&] { ConvertUnits(); });
+}
+
+void UnitsPageModel::lstUCUnits_DropDown(int combo) {
+    if (combo == 0) PopulateUCUnits(0);
+}
+
+void UnitsPageModel::txtUCInValue_Change() {
+    GuardVoid(" frmZELAssistant: txtUCInValue_Change", [&] {
+        std::string_view trimmed = zel::Trim(inValue_);
+        if (trimmed.empty()) {
+            outValue_.clear();
+            return;
+        }
+        if (trimmed != "-" && !ArithFns::IsValid(inValue_, decimalSep_)) {
+            host_.ShowMessage("Enter valid numeric value.", "");
+            host_.SetFocus("txtUCInValue");
+            return;
+        }
+        ConvertUnits();
+    });
+}
+
+void UnitsPageModel::PopulateUCUnits(int combo) {
+    GuardVoid("UConGUI : PopulateUCUnits ", [&] {
+        zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
+        c.Clear();
+        auto property = static_cast<std::int16_t>(propertyIndex_);
+        for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i)
+            c.items.push_back(UConCalcs::UnitsName(property, i));
+        // Both defaults are set whichever combo was refilled; each selection converts.
+        if (!units_[0].items.empty()) SelectUnit(0, 0);
+        if (!units_[1].items.empty()) SelectUnit(1, 1);
+    });
+}
+
+void UnitsPageModel::ConvertUnits() {
+    GuardVoid("UConGUI : ConvertUnits ", [&] {
+        auto value = zel::ParseNumber(inValue_, decimalSep_);
+        if (!value) {
+            outValue_.clear();
+            return;
+        }
+        double result = 0;
+        // A trapped error on the way leaves the label as it was.
+        if (UConGUI::GetUCFinalValue(static_cast<std::int16_t>(propertyIndex_), units_[0].text, *value,
+                                     units_[1].text, result))
+            outValue_ = zel::GeneralText(result, decimalSep_);
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The Units page without a window: its lists, texts, events, message and focus rules.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/pages/Controls.h"
+#include "engine/pages/PageHost.h"
+
+class UnitsPageModel {
+public:
+    explicit UnitsPageModel(zel::PageHost& host, char decimalSep = '.');
+
+    // Start-up: fills the property list and selects "Length".
+    void PopulateUCProperties();
+
+    // What the user does.
+    void SelectProperty(int index);                // choose an entry of cboUCProperties
+    void OpenUnitList(int combo);                  // open the drop-down of lstUCUnits(combo)
+    void SelectUnit(int combo, int index);         // choose an entry of lstUCUnits(combo)
+    void TypeUnitText(int combo, std::string text);  // edit the text of lstUCUnits(combo)
+    bool CanLeaveUnitCombo(int combo) const;       // the combo's validation before the focus moves
+    void UnitComboLostFocus(int combo);
+    void SetInValueText(std::string text);         // every change of txtUCInValue
+
+    // The handlers, raised by the actions above and by each other.
+    void cboUCProperties_Click();
+    void lstUCUnits_Click(int combo);
+    void lstUCUnits_DropDown(int combo);
+    void txtUCInValue_Change();
+    void PopulateUCUnits(int combo);
+    void ConvertUnits();
+
+    const std::vector<std::string>& properties() const { return properties_; }
+    int propertyIndex() const { return propertyIndex_; }
+    const zel::ComboBox& units(int combo) const { return units_.at(static_cast<std::size_t>(combo)); }
+    const std::string& inValue() const { return inValue_; }
+    const std::string& outValue() const { return outValue_; }
+    char decimalSep() const { return decimalSep_; }
+
+private:
+    zel::PageHost& host_;
+    char decimalSep_;
+    std::vector<std::string> properties_;
+    int propertyIndex_ = -1;
+    std::array<zel::ComboBox, 2> units_;
+    std::string inValue_;
+    std::string outValue_;
+};

@@ -1,0 +1,395 @@
+// The real main window, offscreen, in a temporary program folder.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <memory>
+
+#include "desktop/shell/HelpWindow.h"
+#include "desktop/shell/MainWindow.h"
+#include "desktop/kit/Twips.h"
+#include "engine/numeric/ErrorLog.h"
+#include "desktop/online/Banner.h"
+#include "desktop/online/WebBrowserModule.h"
+
+namespace {
+// Runs `check` on the modal box the next action opens, then closes it with its OK button.
+void OnNextModal(std::function<void(QWidget*)> check) {
+    QTimer::singleShot(0, [check] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        check(box);
+        if (auto* ok = box->findChild<QPushButton*>("cmdOK"))
+            ok->click();
+        else if (auto* close = box->findChild<QLabel*>("cmdOK"))
+            QTest::mouseClick(close, Qt::LeftButton);
+        else
+            box->close();
+    });
+}
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<frmZELAssistant> w_;
+    int ended_ = 0;
+    std::time_t now_ = 1'760'000'000;
+
+    frmZELAssistant* Make(bool tray = true) {
+        frmZELAssistant::Options o;
+        o.platform.programFolder = ZEL_PROGRAM_DIR;
+        o.serviceUrl = "http://127.0.0.1:9";  // nothing listens there: the banner stays offline
+        o.platform.filesFolder = folder_->path();
+        o.platform.systemFolder = folder_->path();
+        o.trayAvailable = tray;
+        o.endProgram = [this] { ++ended_; };
+        o.clock = [this] { return now_; };
+        return new frmZELAssistant(std::move(o));
+    }
+    template <class T = QWidget>
+    T* Find(const char* name) {
+        T* c = w_->findChild<T*>(name);
+        if (!c) qFatal("no control %s", name);
+        return c;
+    }
+    QString Setting(const char* key) {
+        return QSettings(folder_->path() + "/ZELUser.ini", QSettings::IniFormat).value(key).toString();
+    }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        ended_ = 0;
+        WebBrowserModule::SetOpener([](const QUrl&) { return false; });  // never a real browser from a test
+        QDir::setCurrent(QDir::tempPath());
+        w_.reset(Make());
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        QTRY_VERIFY(w_->findChild<QWidget*>("SteamPage"));  // the other pages follow the first paint
+    }
+    void cleanup() {
+        w_.reset();
+        folder_.reset();
+    }
+
+    void startsOnTheUnitsPageWithEveryPageReady() {
+        QCOMPARE(Find<QTabWidget>("SSTab1")->currentIndex(), 0);
+        QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Unit Conversion"));
+        QCOMPARE(Find<QComboBox>("cboUCProperties")->currentText(), QString("Length"));
+        QCOMPARE(Find<QComboBox>("lstUCUnits(1)")->currentText(), QString("Feet"));
+        QCOMPARE(Find<QComboBox>("lstUCUnits(0)")->currentText(), QString("Inches"));
+        QCOMPARE(Find<QLabel>("Readout")->text(), QString("0"));
+        QCOMPARE(Find<QLabel>("txtTimer")->text(), QString("0 sec"));
+        QVERIFY(!Find<QPushButton>("cmdStop")->isEnabled());
+        QVERIFY(!Find<QPushButton>("cmdClear")->isEnabled());
+        QVERIFY(Find<QPushButton>("cmdStart")->isEnabled());
+        QCOMPARE(Find<QComboBox>("cboSteamOptions")->currentText(), QString("Saturated Steam: Pressures"));
+        QCOMPARE(Find<QLabel>("lblIn(0)")->text(), QString("Saturation Pressure, psia:"));
+        QCOMPARE(Find<QComboBox>("cmbMaterial")->currentText(), QString("Drawn Tubing"));
+        QVERIFY(!Find<QLabel>("lblRoughnessVal")->isHidden());
+        QVERIFY(w_->defaultButton() == nullptr);
+        QVERIFY(w_->Timer1().isActive());
+        QCOMPARE(w_->Timer1().interval(), 60000);
+        QVERIFY(!w_->Timer2().isActive());
+        QVERIFY(w_->state().WindowShown);
+        QVERIFY(!w_->state().FormLoading);
+        QCOMPARE(w_->state().CheckTicks, std::int16_t(0));
+        QCOMPARE(w_->windowTitle(), QString("ZEL Assistant"));
+        QCOMPARE(w_->centralWidget()->size(), QSize(Twips::ToPx(3645), Twips::ToPx(5805)));
+        QCOMPARE(w_->minimumSize(), w_->maximumSize());  // fixed size
+        // Docked to the top-right corner of the screen.
+        const QRect screen = w_->screen()->geometry();
+        QCOMPARE(w_->frameGeometry().right(), screen.right());
+        QCOMPARE(w_->frameGeometry().top(), screen.top());
+    }
+
+    void createsTheWorkingFolderAndUsesItNextTime() {
+        const QString work = folder_->path() + "/Zel";
+        QVERIFY(QDir(work).exists());
+        QCOMPARE(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
+        std::unique_ptr<frmZELAssistant> second(Make());
+        QCOMPARE(QDir::currentPath(), QDir(work).canonicalPath());
+    }
+
+    void pageSwitchSetsTitleDefaultButtonTabStopsAndClock() {
+        struct Case { int tab; const char* title; const char* defaultButton; bool clock; };
+        const Case cases[] = {{3, "  Calculator", "Operator(4)", true}, {1, "  Steam Properties", "cmdCalculate", false},
+                              {2, "  Pressure Drop", nullptr, false}, {0, "  Unit Conversion", nullptr, false}};
+        for (const Case& c : cases) {
+            w_->SelectTab(c.tab);
+            QCOMPARE(Find<QLabel>("Label5")->text(), QString(c.title));
+            QCOMPARE(w_->defaultButton() ? w_->defaultButton()->objectName() : QString(), QString(c.defaultButton ? c.defaultButton : ""));
+            QCOMPARE(w_->Timer2().isActive(), c.clock);
+            QCOMPARE(Find("cmdStart")->focusPolicy(), c.tab == 3 ? Qt::StrongFocus : Qt::ClickFocus);
+            QCOMPARE(Find("txtIn(0)")->focusPolicy(), c.tab == 1 ? Qt::StrongFocus : Qt::ClickFocus);
+            QCOMPARE(Find("txtUCInValue")->focusPolicy(), c.tab == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+        // The View menu switches pages too.
+        Find<QAction>("mnumnuSProp")->trigger();
+        QCOMPARE(Find<QTabWidget>("SSTab1")->currentIndex(), 1);
+    }
+
+    void minimiseCloseAndExitHideTheWindowWithTheirFlags() {
+        w_->state().CheckTicks = 5;
+        w_->showMinimized();
+        QTRY_VERIFY(!w_->isVisible());
+        QVERIFY(!w_->state().WindowShown);
+        QCOMPARE(w_->state().CheckTicks, std::int16_t(0));
+        QCOMPARE(Setting("ZEL/Tray"), QString("ABC"));
+
+        w_->move(10, 200);
+        w_->TrayDoubleClick();  // from the minimised state: back in the top-right corner
+        QTRY_VERIFY(w_->isVisible());
+        QTRY_VERIFY(w_->state().WindowShown);
+        QCOMPARE(w_->frameGeometry().top(), w_->screen()->geometry().top());
+
+        w_->state().CheckTicks = 3;
+        w_->close();
+        QVERIFY(!w_->isVisible());
+        QVERIFY(!w_->state().WindowShown);
+        QCOMPARE(w_->state().CheckTicks, std::int16_t(0));
+        QCOMPARE(ended_, 0);
+        w_->TrayDoubleClick();
+        QTRY_VERIFY(w_->state().WindowShown);
+
+        w_->state().CheckTicks = 4;
+        Find<QAction>("mnumnuExit")->trigger();
+        QVERIFY(!w_->isVisible());
+        QVERIFY(w_->state().WindowShown);  // checks go on after File, Exit
+        QCOMPARE(w_->state().CheckTicks, std::int16_t(4));
+    }
+
+    void onlyTheMinuteTimerRunsWhileTheWindowIsHidden() {
+        w_->SelectTab(3);
+        QVERIFY(w_->Timer2().isActive());
+        w_->close();
+        QVERIFY(!w_->Timer2().isActive());
+        QVERIFY(w_->Timer1().isActive());
+        w_->TrayDoubleClick();
+        QTRY_VERIFY(w_->Timer2().isActive());
+        Find<QAction>("mnumnuExit")->trigger();
+        QVERIFY(!w_->Timer2().isActive());
+    }
+
+    void withoutANotificationAreaTheCloseBoxEndsTheProgram() {
+        w_.reset(Make(false));
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        w_->close();
+        QCOMPARE(ended_, 1);
+        QCOMPARE(Setting("ZEL/Icon"), QString("PQR"));
+    }
+
+    void trayMenuShowsAndCloses() {
+        QCOMPARE(w_->trayIcon()->toolTip(), QString("ZEL Assistant"));
+        const auto actions = w_->trayMenu()->actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions[0]->text(), QString("ZEL Assistant"));
+        QVERIFY(actions[1]->isSeparator());
+        QCOMPARE(actions[2]->text(), QString("Close"));
+        w_->close();
+        actions[0]->trigger();
+        QTRY_VERIFY(w_->isVisible());
+        QVERIFY(w_->state().WindowShown);
+        actions[2]->trigger();
+        QCOMPARE(ended_, 1);
+        QVERIFY(!w_->trayIcon()->isVisible());
+        QCOMPARE(Setting("ZEL/Icon"), QString("PQR"));
+        QCOMPARE(Setting("ZEL/Tray"), QString("PQR"));
+    }
+
+    void messageBoxIsCentredOverTheWindowAndFocusReturns() {
+        auto* box = Find<QLineEdit>("txtUCInValue");
+        QTest::keyClicks(box, "1");
+        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("0.083333"));
+        QPoint boxCentre, windowCentre;
+        QString first;
+        OnNextModal([&](QWidget* m) {
+            boxCentre = m->frameGeometry().center();
+            windowCentre = w_->frameGeometry().center();
+            first = m->findChild<QLabel*>("Label1")->text();
+            QCOMPARE(m->findChild<QLabel*>("Label2")->text(), QString());
+            QCOMPARE(m->windowTitle(), QString("ZEL Assistant"));
+        });
+        QTest::keyClicks(box, "a");
+        QCOMPARE(first, QString("Enter valid numeric value."));
+        QVERIFY((boxCentre - windowCentre).manhattanLength() <= 12);
+        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("0.083333"));
+        QCOMPARE(w_->focusWidget(), box);
+    }
+
+    void timersKeepFiringWhileTheMessageBoxIsOpen() {
+        w_->SelectTab(3);
+        w_->stopwatch().cmdStart_Click();
+        QSignalSpy ticks(&w_->Timer2(), &QTimer::timeout);
+        OnNextModal([&](QWidget*) { QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 3000); });
+        w_->calculator().Number_Click(0);
+        w_->calculator().Operator_Click(5);  // square root of 0: a message
+        QVERIFY(ticks.count() >= 1);
+    }
+
+    void errorsAreLoggedBesideTheProgram() {
+        auto previous = ERRLOG::SetSink(std::make_shared<ERRLOG::FileSink>(w_->platform().ErrorLogPath().toStdString()));
+        auto* to = Find<QComboBox>("lstUCUnits(1)");
+        to->lineEdit()->clear();
+        QTest::keyClicks(to->lineEdit(), "parsecs");
+        QTest::keyClicks(Find<QLineEdit>("txtUCInValue"), "3");
+        ERRLOG::SetSink(previous);
+        QFile log(w_->platform().ErrorLogPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.startsWith("9\tUConCalcs : GetLengthUnitsConvFac \t"), qPrintable(text));
+        QVERIFY(text.endsWith("\r\n"));
+        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("0"));
+    }
+
+    void keyCaptureDrivesTheCalculatorAndF9TheSteamPage() {
+        w_->SelectTab(3);
+        QTabBar* bar = Find<QTabWidget>("SSTab1")->tabBar();
+        bar->setFocus();
+        struct Key { Qt::Key key; Qt::KeyboardModifiers mods; const char* text; };
+        const Key keys[] = {{Qt::Key_2, Qt::NoModifier, "2"}, {Qt::Key_Asterisk, Qt::ShiftModifier, "*"},
+                            {Qt::Key_3, Qt::KeypadModifier, "3"}, {Qt::Key_Plus, Qt::ShiftModifier, "+"},
+                            {Qt::Key_1, Qt::NoModifier, "1"}, {Qt::Key_Period, Qt::NoModifier, "."},
+                            {Qt::Key_5, Qt::NoModifier, "5"}, {Qt::Key_Equal, Qt::NoModifier, "="},
+                            {Qt::Key_Return, Qt::NoModifier, "\r"}};
+        for (const Key& k : keys) QTest::keyRelease(bar, k.key, k.mods);
+        QCOMPARE(Find<QLabel>("Readout")->text(), QString("7.5"));  // 2 * 3 + 1.5: '*' multiplies, '+' adds
+
+        w_->steam().TypeIn(0, "14.696");
+        QTest::keyRelease(bar, Qt::Key_F9);
+        QCOMPARE(Find<QLabel>("Text1(0)")->text(), QString("180.07"));
+        w_->SelectTab(0);
+        QTest::keyRelease(bar, Qt::Key_5);  // other pages: keys do not reach the calculator
+        QCOMPARE(Find<QLabel>("Readout")->text(), QString("7.5"));
+    }
+
+    void pagesWorkThroughTheirWidgets() {
+        // Units: another property converts the typed value at once.
+        QTest::keyClicks(Find<QLineEdit>("txtUCInValue"), "100");
+        auto* property = Find<QComboBox>("cboUCProperties");
+        property->setCurrentIndex(6);
+        emit property->activated(6);
+        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("37.7778"));
+
+        // Steam: superheated, typed values, Calculate by mouse then Enter.
+        w_->SelectTab(1);
+        auto* options = Find<QComboBox>("cboSteamOptions");
+        options->setCurrentIndex(2);
+        emit options->activated(2);
+        QCOMPARE(Find<QLabel>("lblIn(1)")->text(), QString("Pressure, psia:"));
+        QTest::keyClicks(Find<QLineEdit>("txtIn(0)"), "300");
+        QTest::keyClicks(Find<QLineEdit>("txtIn(1)"), "14.696");
+        QTest::mouseClick(Find<QPushButton>("cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("Text1(0)")->text(), QString("T > Tsat"));
+        QCOMPARE(Find<QLabel>("lblOut(0)")->text(), QString::fromUtf8("Saturation Temp = 212.00 \u00b0 F at 14.70 psia"));
+        QVERIFY(w_->steam().CalcMouseDown());
+        QTest::keyClicks(Find<QLineEdit>("txtIn(0)"), "0");  // 3000: out of range, a message
+        OnNextModal([](QWidget* m) { QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString("Valid Range:")); });
+        QTest::keyClick(Find<QLineEdit>("txtIn(0)"), Qt::Key_Return);
+        QCOMPARE(Find<QLabel>("Text1(1)")->text(), QString());
+
+        // Pressure drop: results appear with the viscosity's first digit.
+        w_->SelectTab(2);
+        QTest::keyClicks(Find<QLineEdit>("Text11(0)"), "2");
+        QTest::keyClicks(Find<QLineEdit>("txtFlow"), "10000");
+        QTest::keyClicks(Find<QLineEdit>("txtDensity"), "62.4");
+        QTest::keyClicks(Find<QLineEdit>("txtViscosity"), "1");
+        QCOMPARE(Find<QLabel>("lblReNoVal")->text(), QString("31580"));
+        QCOMPARE(Find<QLabel>("lblFricFacVal")->text(), QString("0.0233"));
+        QCOMPARE(Find<QLineEdit>("txtFlow")->maxLength(), 8);
+        auto* material = Find<QComboBox>("cmbMaterial");
+        material->setCurrentIndex(8);
+        emit material->activated(8);
+        QVERIFY(!Find<QLineEdit>("txtRoughnessVal")->isHidden());
+        QVERIFY(Find<QLabel>("lblRoughnessVal")->isHidden());
+
+        // Calculator: the keys by mouse.
+        w_->SelectTab(3);
+        for (const char* name : {"Number(9)", "Operator(5)", "Operator(1)", "Number(1)", "Operator(4)"})
+            QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+        QCOMPARE(Find<QLabel>("Readout")->text(), QString("4"));
+        QCOMPARE(w_->focusWidget(), Find<QTabWidget>("SSTab1")->tabBar());
+        QTest::mouseClick(Find<QPushButton>("cmdStart"), Qt::LeftButton);
+        now_ += 125;
+        QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>("txtTimer")->text(), QString("2 min 5 sec"), 3000);  // the next tick
+    }
+
+    void everyInputAndResultHasAnAccessibleName() {
+        for (QWidget* c : w_->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(c) && c->objectName().isEmpty()) continue;  // a combo box's own editor
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                (qobject_cast<QPushButton*>(c) && c->objectName().startsWith("cmd")))
+                QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
+        }
+        QVERIFY(!Find("Text1(3)")->accessibleDescription().isEmpty());
+    }
+
+    void largeFontsScaleTheBannerAndBoldTheKeys() {
+        const QRect before = w_->bannerBox()->geometry();
+        w_->LargeFonts(15, 15);
+        QCOMPARE(w_->bannerBox()->geometry(), before);
+        w_->LargeFonts(12, 12);
+        QCOMPARE(w_->bannerBox()->geometry(), Twips::Rect(72, 12 + 75, 3510, 720));
+    }
+
+    void aboutBoxIsCentredOnTheScreenAndModal() {
+        QRect about;
+        QString version;
+        OnNextModal([&](QWidget* m) {
+            about = m->frameGeometry();
+            version = m->findChild<QLabel*>("Label1")->text();
+            QVERIFY(m->windowFlags() & Qt::FramelessWindowHint);
+        });
+        Find<QAction>("mnumnuAbout")->trigger();
+        QCOMPARE(version, QString("Version 1.01"));
+        const QRect screen = w_->screen()->geometry();
+        QVERIFY((about.center() - screen.center()).manhattanLength() <= 2);
+    }
+
+    void serviceMenusOpenTheBrowserAndTheBannerSitsInItsBox() {
+        QList<QUrl> opened;
+        WebBrowserModule::SetOpener([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        Find<QAction>("MnuFeedback")->trigger();
+        Find<QAction>("MnuZEL")->trigger();
+        QCOMPARE(opened, (QList<QUrl>{QUrl("http://127.0.0.1:9/zelafeedback.asp"), QUrl("http://127.0.0.1:9")}));
+        auto* banner = Find("WebViewer1");
+        QCOMPARE(banner->parentWidget(), w_->bannerBox());
+        QVERIFY(banner->width() > w_->bannerBox()->width());  // clipped by its box
+        QVERIFY(Find("UnitsPage")->isAncestorOf(Find("WebViewer2")));
+        QVERIFY(w_->banner().WebViewer1().currentAddress().toString().endsWith("/zel.htm"));
+        QVERIFY(opened.size() == 2);  // the program's own banner navigations opened nothing
+        WebBrowserModule::SetOpener([](const QUrl&) { return false; });
+    }
+
+    void helpOpensItsContentsWhateverTheCurrentFolder() {
+        QDir::setCurrent(QDir::rootPath());
+        Find<QAction>("mnumnuHTopic")->trigger();
+        auto* help = qobject_cast<QTextBrowser*>(Module1::HelpWindowForTests());
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->source().toLocalFile().endsWith("/help/index.html"));
+        help->close();
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

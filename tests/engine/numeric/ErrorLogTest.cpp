@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/numeric/ErrorLog.h"
+#include "engine/numeric/Guard.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct TempDir {
+    fs::path path = fs::temp_directory_path() / ("zel-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                 "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    TempDir() { fs::create_directories(path); }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+struct SinkScope {
+    std::shared_ptr<ERRLOG::Sink> previous;
+    explicit SinkScope(std::shared_ptr<ERRLOG::Sink> s) : previous(ERRLOG::SetSink(std::move(s))) {}
+    ~SinkScope() { ERRLOG::SetSink(previous); }
+};
+}  // namespace
+
+TEST(ErrorLog, FirstErrorCreatesTheFileAndLaterOnesAppendInOrder) {
+    TempDir dir;
+    const fs::path log = dir.path / "ErrLog.txt";
+    SinkScope scope(std::make_shared<ERRLOG::FileSink>(log.string(), "C"));
+    ASSERT_FALSE(fs::exists(log));
+    ERRLOG::LogError(9, "UConCalcs : GetLengthUnitsName ");
+    ASSERT_TRUE(fs::exists(log));
+    ERRLOG::LogError(5, " ArithFns : Log10");
+    const std::string text = ReadAll(log);
+    // number TAB text TAB date TAB time CR LF, one line per error, in order.
+    std::regex line(R"(9\tUConCalcs : GetLengthUnitsName \t[^\t\r\n]+\t[^\t\r\n]+\r\n5\t ArithFns : Log10\t[^\t\r\n]+\t[^\t\r\n]+\r\n)");
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+}
+
+TEST(ErrorLog, AnUnwritableLogNeverStopsTheProgram) {
+    TempDir dir;
+    SinkScope scope(std::make_shared<ERRLOG::FileSink>((dir.path / "missing" / "ErrLog.txt").string()));
+    EXPECT_NO_THROW(ERRLOG::LogError(6, "x"));
+    SinkScope unknownLocale(std::make_shared<ERRLOG::FileSink>((dir.path / "ErrLog.txt").string(), "no_such_LOCALE"));
+    EXPECT_NO_THROW(ERRLOG::LogError(6, "x"));
+    EXPECT_TRUE(fs::exists(dir.path / "ErrLog.txt"));
+}
+
+TEST(ErrorLog, GuardLogsTheNumberAndReturnsTheEmptyResult) {
+    std::vector<std::pair<int, std::string>> seen;
+    SinkScope scope(std::make_shared<ERRLOG::CallbackSink>([&](std::int16_t n, const std::string& t) { seen.emplace_back(n, t); }));
+    EXPECT_EQ(zel::Guard("Demo: Divide", [] { return zel::Div(1, 0); }), 0.0);
+    EXPECT_EQ(zel::Guard("Demo: Name", []() -> std::string { zel::Raise(zel::Err::SubscriptRange); }), "");
+    EXPECT_EQ(zel::Guard("Demo: Fine", [] { return 4; }), 4);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(11, std::string("Demo: Divide")));
+    EXPECT_EQ(seen[1], std::make_pair(9, std::string("Demo: Name")));
+    EXPECT_EQ(ERRLOG::To16(70000), 4464);
+}

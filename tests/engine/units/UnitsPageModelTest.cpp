@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/TestSupport.h"
+#include "engine/numeric/NumberText.h"
+#include "engine/units/UConCalcs.h"
+#include "engine/units/UnitsPageModel.h"
+
+namespace {
+struct UnitsPage : ::testing::Test {
+    zeltest::RecordingHost host;
+    zeltest::LogRecorder log;
+    UnitsPageModel page{host};
+    void SetUp() override { page.PopulateUCProperties(); }
+    void Type(const std::string& text) { page.SetInValueText(text); }
+};
+}  // namespace
+
+TEST_F(UnitsPage, StartsOnLengthWithAnEmptyFromList) {
+    EXPECT_EQ(page.properties().size(), 17u);
+    EXPECT_EQ(page.propertyIndex(), 0);
+    EXPECT_EQ(page.units(1).items.size(), 9u);
+    EXPECT_EQ(page.units(1).text, "Feet");
+    EXPECT_EQ(page.units(1).listIndex, 1);
+    EXPECT_EQ(page.units(0).text, "Inches");
+    EXPECT_TRUE(page.units(0).items.empty());
+    EXPECT_EQ(page.inValue(), "");
+    EXPECT_EQ(page.outValue(), "");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_FALSE(page.CanLeaveUnitCombo(0));  // its text is not in its (empty) list until it is opened
+}
+
+TEST_F(UnitsPage, ConvertsAtEveryKeystroke) {
+    struct Step { const char* typed; const char* shown; };
+    const Step steps[] = {
+        {"1", "0.083333"}, {"12", "0.999996"}, {"12.", "0.999996"}, {"", ""}, {"   ", ""},
+        {"-", ""}, {"-5", "-0.416665"}, {".", ""}, {".5", "0.0416665"},
+    };
+    for (const auto& s : steps) {
+        Type(s.typed);
+        EXPECT_EQ(page.outValue(), s.shown) << '"' << s.typed << '"';
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(UnitsPage, RefusesAnInvalidValueAndKeepsThePreviousResult) {
+    Type("1");
+    Type("1a");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], std::make_pair(std::string("Enter valid numeric value."), std::string()));
+    EXPECT_EQ(host.focus, std::vector<std::string>{"txtUCInValue"});
+    EXPECT_EQ(page.inValue(), "1a");
+    EXPECT_EQ(page.outValue(), "0.083333");
+}
+
+TEST_F(UnitsPage, TemperatureUsesTheTargetScalesRounding) {
+    page.SelectProperty(UConCalcs::kTemperature);
+    EXPECT_EQ(page.units(0).text, "\u00b0F");
+    EXPECT_EQ(page.units(1).text, "\u00b0C");
+    Type("100");
+    EXPECT_EQ(page.outValue(), "37.7778");
+    page.OpenUnitList(0);
+    page.SelectUnit(0, 1);
+    page.SelectUnit(1, 0);
+    Type("37.123");
+    EXPECT_EQ(page.outValue(), "98.82");
+}
+
+TEST_F(UnitsPage, ChoosingAPropertyConvertsTheTypedValueAtOnce) {
+    Type("2.5");
+    page.SelectProperty(5);  // Pressure: dynes/sq cm to Bars
+    EXPECT_EQ(page.units(0).text, "dynes/sq cm");
+    EXPECT_EQ(page.units(1).text, "Bars");
+    EXPECT_EQ(page.outValue(), zel::GeneralText(2.5 * 1e-6));
+    // On the way the old from unit "Inches" meets the Pressure table: a factor of 0, logged, then replaced.
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"UConCalcs : GetPressureUnitsConvFac "});
+}
+
+TEST_F(UnitsPage, OpeningTheFromListResetsBothUnits) {
+    page.OpenUnitList(0);
+    page.SelectUnit(1, 7);  // Meters
+    Type("2");
+    EXPECT_EQ(page.outValue(), "0.0508");
+    page.OpenUnitList(0);
+    EXPECT_EQ(page.units(0).items.size(), 9u);
+    EXPECT_EQ(page.units(0).text, "Inches");
+    EXPECT_EQ(page.units(1).text, "Feet");
+    EXPECT_EQ(page.outValue(), "0.166666");
+    page.OpenUnitList(1);  // opening the to list changes nothing
+    EXPECT_EQ(page.units(1).text, "Feet");
+}
+
+TEST_F(UnitsPage, LeavingAComboNeedsATextFromItsOwnList) {
+    page.TypeUnitText(1, "feet");
+    EXPECT_TRUE(page.CanLeaveUnitCombo(1));
+    page.TypeUnitText(1, "ft");
+    EXPECT_FALSE(page.CanLeaveUnitCombo(1));
+    page.OpenUnitList(0);
+    EXPECT_TRUE(page.CanLeaveUnitCombo(0));
+    page.UnitComboLostFocus(0);
+    EXPECT_TRUE(host.focus.empty());
+    page.UnitComboLostFocus(1);
+    EXPECT_EQ(host.focus, std::vector<std::string>{"SSTab1"});
+}
+
+TEST_F(UnitsPage, ShowsLargeResultsWrittenOutAndUsesTheLocaleSeparator) {
+    page.OpenUnitList(0);
+    page.SelectUnit(0, 7);
+    page.SelectUnit(1, 4);  // Meters to Microns
+    Type("2.5");
+    EXPECT_EQ(page.outValue(), "2500000");
+
+    zeltest::RecordingHost h;
+    UnitsPageModel comma(h, ',');
+    comma.PopulateUCProperties();
+    comma.SetInValueText("1,5");
+    EXPECT_EQ(comma.outValue(), "0,1249995");
+    comma.SetInValueText(",");
+    EXPECT_EQ(comma.outValue(), "");
+    EXPECT_TRUE(h.messages.empty());
+}
+
+TEST_F(UnitsPage, AnUnknownTypedUnitGivesZeroAndALogLine) {
+    page.TypeUnitText(1, "parsecs");
+    Type("3");
+    EXPECT_EQ(page.outValue(), "0");
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"UConCalcs : GetLengthUnitsConvFac "});
+}
+
+TEST_F(UnitsPage, AnOverflowIsLoggedAndLeavesTheResultAsItWas) {
+    page.OpenUnitList(0);
+    page.SelectUnit(1, 4);  // Inches to Microns: a factor of 25400
+    Type("1");
+    EXPECT_EQ(page.outValue(), "25400");
+    Type("1e305");
+    EXPECT_EQ(page.outValue(), "25400");
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"UConGUI : GetUCFinalValue "});
+}
+
+TEST(IsExists, ComparesWholeEntriesWithoutCase) {
+    zel::ComboBox list;
+    EXPECT_FALSE(zel::IsExists(list, "feet"));  // an empty list
+    list.items = {"Inches", "Feet"};
+    EXPECT_TRUE(zel::IsExists(list, "feet"));
+    EXPECT_TRUE(zel::IsExists(list, "FEET"));
+    EXPECT_FALSE(zel::IsExists(list, " Feet"));
+    EXPECT_FALSE(zel::IsExists(list, "Fee"));
+}
