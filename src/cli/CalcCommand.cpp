@@ -3,9 +3,9 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/calculator/CalculatorModel.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "engine/calculator/CalculatorModel.h"
 
 namespace zelcli {
 namespace {
@@ -17,9 +17,9 @@ struct Key {
 };
 
 Key ParseKey(const std::string& token) {
-    static const std::pair<const char*, int> ops[] = {
-        {"/", 0}, {"+", 1}, {"X", 2}, {"x", 2}, {"*", 2}, {"-", 3}, {"=", 4}, {"sqrt", 5}, {"%", 6},
-        {"log", 7}, {"10^x", 8}, {"ln", 9}, {"e^x", 10}, {"x^y", 11}};
+    static const std::pair<const char*, int> ops[] = {{"/", 0},    {"+", 1},  {"X", 2},    {"x", 2},   {"*", 2},
+                                                      {"-", 3},    {"=", 4},  {"sqrt", 5}, {"%", 6},   {"log", 7},
+                                                      {"10^x", 8}, {"ln", 9}, {"e^x", 10}, {"x^y", 11}};
     for (auto [face, index] : ops)
         if (token == face) return {Key::Operator, index, ""};
     if (token == "AC") return {Key::AllClear, 0, ""};

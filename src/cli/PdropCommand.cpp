@@ -38,7 +38,8 @@ void RunPdrop(const PdropArgs& a) {
     if (!a.roughness.empty() && RequireNumber(a.roughness, "--roughness") < 0)
         throw UsageError("--roughness must not be below 0");
 
-    const int material = a.material.empty() ? (a.roughness.empty() ? 0 : kUserDefined) : Item(kMaterials, a.material, "material");
+    const int material =
+        a.material.empty() ? (a.roughness.empty() ? 0 : kUserDefined) : Item(kMaterials, a.material, "material");
     if (material == kUserDefined && a.roughness.empty())
         throw UsageError("--material \"User Defined\" needs --roughness (in feet)");
     if (material != kUserDefined && !a.roughness.empty())
@@ -81,14 +82,18 @@ void AddPdropCommand(CLI::App& app) {
     c->add_option("--id", a->id, "Pipe inside diameter")->required();
     c->add_option("--id-unit", a->idUnit, "inches or millimeters (default inches)");
     c->add_option("--flow", a->flow, "Flow")->required();
-    c->add_option("--flow-unit", a->flowUnit, "lb/hr, kg/hr, cft/min, cft/sec, m3/hr, liters/sec, gal(US)/min, gal(US)/hr, bbl(42)/day, bbl(42)/hr");
+    c->add_option(
+        "--flow-unit", a->flowUnit,
+        "lb/hr, kg/hr, cft/min, cft/sec, m3/hr, liters/sec, gal(US)/min, gal(US)/hr, bbl(42)/day, bbl(42)/hr");
     c->add_option("--density", a->density, "Density")->required();
     c->add_option("--density-unit", a->densityUnit, "lb/cft, lb/gal(US), kg/m3, gm/cm3");
     c->add_option("--viscosity", a->viscosity, "Viscosity")->required();
     c->add_option("--viscosity-unit", a->viscosityUnit,
-                  "Centipoises, lb/sec-ft, lb/hr-ft, lb[force]-sec/sq ft, kg/hr-m, Centistokes, Stokes, sq ft/hr, sq ft/sec, sq m/hr, sq cm/sec");
+                  "Centipoises, lb/sec-ft, lb/hr-ft, lb[force]-sec/sq ft, kg/hr-m, Centistokes, Stokes, sq ft/hr, sq "
+                  "ft/sec, sq m/hr, sq cm/sec");
     c->add_option("--material", a->material,
-                  "Drawn Tubing (default), Commercial Pipe, Asphalted Cast Iron, Galvanized Iron, Cast Iron, Wood Stave, Concrete, Riveted Steel, User Defined");
+                  "Drawn Tubing (default), Commercial Pipe, Asphalted Cast Iron, Galvanized Iron, Cast Iron, Wood "
+                  "Stave, Concrete, Riveted Steel, User Defined");
     c->add_option("--roughness", a->roughness, "Absolute roughness in feet (a user-defined material)");
     c->add_option("--velocity-unit", a->velocityUnit, "ft/s or m/s (default ft/s)");
     c->add_option("--pdrop-unit", a->pdropUnit, "psi/100 ft, kPa/100 m or (kg/cm2)/100 m (default psi/100 ft)");

@@ -19,7 +19,9 @@ struct SteamArgs {
 };
 
 template <class Range>
-int FindName(const Range& names, const std::string& wanted) { return IndexOf(names, wanted, true); }
+int FindName(const Range& names, const std::string& wanted) {
+    return IndexOf(names, wanted, true);
+}
 
 int TemperatureUnit(const std::string& name) {
     int i = FindName(Steam::kTempUnitNames, name);
@@ -27,15 +29,17 @@ int TemperatureUnit(const std::string& name) {
     const std::string s = Squash(name);
     if (i < 0 && s.size() == 1 && letters.find(static_cast<char>(std::toupper(s[0]))) != std::string::npos)
         i = static_cast<int>(letters.find(static_cast<char>(std::toupper(s[0]))));
-    if (i < 0) throw UsageError("unknown temperature unit '" + name + "'; accepted: F, C, R, K or " +
-                                Join({Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end()}));
+    if (i < 0)
+        throw UsageError("unknown temperature unit '" + name + "'; accepted: F, C, R, K or " +
+                         Join({Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end()}));
     return i;
 }
 
 int PressureUnit(const std::string& name) {
     int i = FindName(Steam::kPrUnitNames, name);
-    if (i < 0) throw UsageError("unknown pressure unit '" + name + "'; accepted: " +
-                                Join({Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end()}));
+    if (i < 0)
+        throw UsageError("unknown pressure unit '" + name +
+                         "'; accepted: " + Join({Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end()}));
     return i;
 }
 
@@ -50,11 +54,15 @@ int UnitSystem(const std::string& name) {
 void RunSteam(const SteamArgs& a) {
     const std::array<std::string, 3> modes{"pressure", "temperature", "superheated"};
     const int option = FindName(modes, a.mode);
-    if (option < 0) throw UsageError("unknown steam calculation '" + a.mode + "'; accepted: pressure P, temperature T, superheated T P");
+    if (option < 0)
+        throw UsageError("unknown steam calculation '" + a.mode +
+                         "'; accepted: pressure P, temperature T, superheated T P");
     const std::size_t wanted = option == 2 ? 2 : 1;
     if (a.values.size() != wanted)
         throw UsageError("'steam " + modes[static_cast<std::size_t>(option)] + "' takes " +
-                         (option == 2 ? "a temperature and a pressure" : option == 0 ? "one pressure" : "one temperature"));
+                         (option == 2   ? "a temperature and a pressure"
+                          : option == 0 ? "one pressure"
+                                        : "one temperature"));
     const int tu = TemperatureUnit(a.tempUnit);
     const int pu = PressureUnit(a.prUnit);
     const int system = UnitSystem(a.system);
@@ -77,7 +85,9 @@ void RunSteam(const SteamArgs& a) {
     if (JsonWanted()) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (int r = 0; r < Steam::kRows; ++r)
-            rows.push_back({{"caption", page.rowCaption(r).caption}, {"liquid", page.cell(2 * r)}, {"vapor", page.cell(2 * r + 1)}});
+            rows.push_back({{"caption", page.rowCaption(r).caption},
+                            {"liquid", page.cell(2 * r)},
+                            {"vapor", page.cell(2 * r + 1)}});
         PrintJson({{"sentence", page.lblOut(0).caption}, {"rows", rows}});
         return;
     }
@@ -99,19 +109,22 @@ void RunSteam(const SteamArgs& a) {
 
 void AddSteamCommand(CLI::App& app) {
     auto a = std::make_shared<SteamArgs>();
-    CLI::App* steam = app.add_subcommand("steam", "Saturated and superheated steam properties, as the Steam page computes them");
+    CLI::App* steam =
+        app.add_subcommand("steam", "Saturated and superheated steam properties, as the Steam page computes them");
     steam->footer(
         "Calculations:\n"
         "  zel steam pressure P           saturation temperature and properties at a pressure\n"
         "  zel steam temperature T        saturation pressure and properties at a temperature\n"
         "  zel steam superheated T P      superheated steam or subcooled water");
     steam->add_option("MODE", a->mode, "pressure, temperature or superheated")->required();
-    steam->add_option("VALUES", a->values, "The pressure, the temperature, or the temperature and then the pressure")->required();
+    steam->add_option("VALUES", a->values, "The pressure, the temperature, or the temperature and then the pressure")
+        ->required();
     steam->add_option("--temperature-unit", a->tempUnit, "F, C, R or K (default F)");
     steam->add_option("--pressure-unit", a->prUnit,
                       "psia, psig, atm a, atm g, Bars a, Bars g, kPa a, kPa g, kg/cm2 a or kg/cm2 g (default psia)");
     steam->add_option("--units", a->system, "Output units: english, si or metric (default english)");
-    steam->add_option("--atm", a->atm, "Atmospheric pressure for a gauge unit, in that unit's base (default 14.696 psia)");
+    steam->add_option("--atm", a->atm,
+                      "Atmospheric pressure for a gauge unit, in that unit's base (default 14.696 psia)");
     AddJsonFlag(*steam);
     steam->callback([a] { RunSteam(*a); });
 }

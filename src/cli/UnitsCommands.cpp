@@ -18,7 +18,8 @@ std::vector<std::string> PropertyNames() {
 
 std::vector<std::string> UnitNames(std::int16_t property) {
     std::vector<std::string> names;
-    for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i) names.push_back(UConCalcs::UnitsName(property, i));
+    for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i)
+        names.push_back(UConCalcs::UnitsName(property, i));
     return names;
 }
 
@@ -93,7 +94,8 @@ void AddUnitsCommands(CLI::App& app) {
     auto args = std::make_shared<ConvertArgs>();
     CLI::App* convert = app.add_subcommand("convert", "Convert a value between two units, as the Units page does");
     convert->add_option("VALUE", args->value, "The number to convert (negative values as they are: -40)")->required();
-    convert->add_option("FROM", args->from, "The unit of the value: a display name or an alias, case ignored")->required();
+    convert->add_option("FROM", args->from, "The unit of the value: a display name or an alias, case ignored")
+        ->required();
     convert->add_option("TO", args->to, "The wanted unit, of the same property")->required();
     convert->add_option("--property", args->property, "The property, when FROM alone would pick another");
     AddJsonFlag(*convert);

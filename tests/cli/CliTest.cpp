@@ -23,7 +23,8 @@ std::string Quote(const std::string& s) {
 
 Result Zel(const std::vector<std::string>& args) {
     static int counter = 0;
-    const std::string errPath = ::testing::TempDir() + "zel-cli-err-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    const std::string errPath =
+        ::testing::TempDir() + "zel-cli-err-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     std::string cmd = Quote(ZEL_BINARY);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " 2>" + Quote(errPath);
@@ -57,7 +58,10 @@ TEST(ZelUnits, ListsPropertiesAndUnits) {
 }
 
 TEST(ZelConvert, ConvertsAsTheUnitsPageDoes) {
-    struct Case { std::vector<std::string> args; const char* out; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
     const Case cases[] = {
         {{"convert", "12", "in", "ft"}, "0.999996\n"},
         {{"convert", "-40", "C", "F"}, "-40\n"},
@@ -77,16 +81,25 @@ TEST(ZelConvert, ConvertsAsTheUnitsPageDoes) {
     }
     Result r = Zel({"convert", "12", "in", "ft", "--json"});
     auto j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j, nlohmann::json::parse(R"({"property": "Length", "from": "Inches", "to": "Feet", "result": "0.999996"})"));
+    EXPECT_EQ(j,
+              nlohmann::json::parse(R"({"property": "Length", "from": "Inches", "to": "Feet", "result": "0.999996"})"));
 }
 
 TEST(ZelConvert, RefusesBadInputWithOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"convert", "", "in", "ft"},       {"convert", "-", "in", "ft"},       {"convert", ".", "in", "ft"},
-        {"convert", "1a", "in", "ft"},     {"convert", "1", "parsec", "ft"},   {"convert", "1", "in", "kg"},
-        {"convert", "1", "in", "ft", "--property", "Mass"}, {"convert", "1", "in", "ft", "--property", "Nope"},
-        {"convert", "1", "in"},            {"frobnicate"},                     {},
-        {"units", "Colour"},               {"convert", "1", "in", "ft", "--bogus"},
+        {"convert", "", "in", "ft"},
+        {"convert", "-", "in", "ft"},
+        {"convert", ".", "in", "ft"},
+        {"convert", "1a", "in", "ft"},
+        {"convert", "1", "parsec", "ft"},
+        {"convert", "1", "in", "kg"},
+        {"convert", "1", "in", "ft", "--property", "Mass"},
+        {"convert", "1", "in", "ft", "--property", "Nope"},
+        {"convert", "1", "in"},
+        {"frobnicate"},
+        {},
+        {"units", "Colour"},
+        {"convert", "1", "in", "ft", "--bogus"},
     };
     for (const auto& args : bad) {
         Result r = Zel(args);
@@ -133,7 +146,8 @@ TEST(ZelSteam, ComputesAsTheSteamPageDoes) {
     // Units by forgiving names; a negative gauge value as it is; options after the values.
     r = Zel({"steam", "pressure", "0", "--pressure-unit", "PSIG", "--json"});
     EXPECT_EQ(nlohmann::json::parse(r.out)["sentence"], "Saturation Temperature, \u00b0 F = 212.00");
-    r = Zel({"steam", "temperature", "100", "--temperature-unit", "c", "--pressure-unit", "bars a", "--units", "si", "--json"});
+    r = Zel({"steam", "temperature", "100", "--temperature-unit", "c", "--pressure-unit", "bars a", "--units", "si",
+             "--json"});
     j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["sentence"], "Saturation Pressure, Bars a = 1.01");
     EXPECT_EQ(j["rows"][0]["caption"], "Enthalpy, kJ/kg");
@@ -145,7 +159,10 @@ TEST(ZelSteam, ComputesAsTheSteamPageDoes) {
 }
 
 TEST(ZelSteam, PageMessagesAndBadUsageAreErrors) {
-    struct Case { std::vector<std::string> args; const char* err; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* err;
+    };
     const Case cases[] = {
         {{"steam", "pressure", "-14.6", "--pressure-unit", "psig"}, "zel: The pressure specifed is out of range.\n"},
         {{"steam", "temperature", "701"}, "zel: Valid Range: 40.25 \u00b0F - 700 \u00b0F.\n"},
@@ -172,8 +189,9 @@ TEST(ZelSteam, PageMessagesAndBadUsageAreErrors) {
 TEST(ZelPdrop, ComputesAsThePressureDropPageDoes) {
     Result r = Zel({"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Velocity, ft/s: 2.04\nPressure Drop, psi/100 ft: 0.3914\nReynolds No.: 31580\nFriction Factor: 0.0233\n");
+    EXPECT_EQ(
+        r.out,
+        "Velocity, ft/s: 2.04\nPressure Drop, psi/100 ft: 0.3914\nReynolds No.: 31580\nFriction Factor: 0.0233\n");
     Result mm = Zel({"pdrop", "--id", "50.8", "--id-unit", "MILLIMETERS", "--flow", "10000", "--density", "62.4",
                      "--viscosity", "1", "--json"});
     auto j = nlohmann::json::parse(mm.out);
@@ -181,20 +199,30 @@ TEST(ZelPdrop, ComputesAsThePressureDropPageDoes) {
     EXPECT_EQ(j["pressure_drop"], "0.3914");
     EXPECT_EQ(j["reynolds"], "31580");
     EXPECT_EQ(j["friction_factor"], "0.0233");
-    r = Zel({"pdrop", "--id", "0.5", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--roughness", "0.03"});
+    r = Zel(
+        {"pdrop", "--id", "0.5", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--roughness", "0.03"});
     EXPECT_NE(r.out.find("Pressure Drop, psi/100 ft: Out of range"), std::string::npos) << r.out;
-    r = Zel({"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--material", "user defined",
-             "--roughness", "0", "--pdrop-unit", "kpa/100 m", "--velocity-unit", "M/S"});
+    r = Zel({"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--material",
+             "user defined", "--roughness", "0", "--pdrop-unit", "kpa/100 m", "--velocity-unit", "M/S"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Velocity, m/s: "), std::string::npos) << r.out;
 }
 
 TEST(ZelPdrop, RefusesBadValuesBeforeThePass) {
-    const std::vector<std::string> base = {"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1"};
+    const std::vector<std::string> base = {"pdrop",     "--id", "2",           "--flow", "10000",
+                                           "--density", "62.4", "--viscosity", "1"};
     const std::vector<std::vector<std::string>> extras = {
-        {"--flow", "-5"}, {"--flow=-5"}, {"--id", "0"}, {"--density", "abc"}, {"--viscosity", "0"}, {"--roughness", "-1"},
-        {"--material", "User Defined"}, {"--material", "Concrete", "--roughness", "0.01"}, {"--material", "Gold"},
-        {"--flow-unit", "tons/day"}, {"--id", "."},
+        {"--flow", "-5"},
+        {"--flow=-5"},
+        {"--id", "0"},
+        {"--density", "abc"},
+        {"--viscosity", "0"},
+        {"--roughness", "-1"},
+        {"--material", "User Defined"},
+        {"--material", "Concrete", "--roughness", "0.01"},
+        {"--material", "Gold"},
+        {"--flow-unit", "tons/day"},
+        {"--id", "."},
     };
     for (const auto& extra : extras) {
         std::vector<std::string> args = base;
@@ -209,7 +237,11 @@ TEST(ZelPdrop, RefusesBadValuesBeforeThePass) {
 }
 
 TEST(ZelCalc, PressesTheKeys) {
-    struct Case { std::vector<std::string> args; const char* out; const char* err; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+        const char* err;
+    };
     const Case cases[] = {
         {{"calc", "2", "+", "3", "X", "4", "="}, "20\n", ""},
         {{"calc", "2 + 3 * 4 ="}, "20\n", ""},
@@ -228,7 +260,8 @@ TEST(ZelCalc, PressesTheKeys) {
     Result r = Zel({"calc", "400 10^x", "--json"});
     EXPECT_EQ(nlohmann::json::parse(r.out),
               nlohmann::json::parse(R"({"display": "400", "messages": ["Enter value upto 308."], "beeps": 0})"));
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"calc", "2", "plus", "3"}, {"calc"}, {"calc", "-5"}}) {
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"calc", "2", "plus", "3"}, {"calc"}, {"calc", "-5"}}) {
         r = Zel(bad);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");

@@ -19,8 +19,10 @@ struct LogEntry {
 class LogRecorder {
 public:
     LogRecorder()
-        : previous_(ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>(
-              [this](std::int16_t n, const std::string& t) { entries.push_back({n, t}); }))) {}
+        : previous_(
+              ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>([this](std::int16_t n, const std::string& t) {
+                  entries.push_back({n, t});
+              }))) {}
     ~LogRecorder() { ERRLOG::SetSink(previous_); }
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;

@@ -79,7 +79,8 @@ QPixmap Logo(const QSize& size) {
     p.setPen(Qt::white);
     QFont f("Arial", 15, QFont::Bold);
     p.setFont(f);
-    p.drawText(QRect(72, 4, size.width() - 76, size.height() / 2 + 4), Qt::AlignLeft | Qt::AlignVCenter, "ZEL Assistant");
+    p.drawText(QRect(72, 4, size.width() - 76, size.height() / 2 + 4), Qt::AlignLeft | Qt::AlignVCenter,
+               "ZEL Assistant");
     f.setPointSizeF(8.25);  // the pages' font: no further font to load at start
     f.setBold(false);
     p.setFont(f);

@@ -4,14 +4,15 @@
 
 #include "desktop/kit/AppState.h"
 #include "desktop/kit/Twips.h"
-#include "engine/numeric/Guard.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "engine/numeric/Guard.h"
 
 Banner::Pages Banner::Pages::For(const QString& programFolder, const QString& serviceUrl) {
     QString service = serviceUrl;
     while (service.endsWith('/')) service.chop(1);
     const QString folder = QUrl::fromLocalFile(programFolder).toString();
-    return {folder + "/zel.htm", folder + "/zelgg.htm", service + "/ZELATestConn.asp", service + "/zelahome.asp", service};
+    return {folder + "/zel.htm", folder + "/zelgg.htm", service + "/ZELATestConn.asp", service + "/zelahome.asp",
+            service};
 }
 
 Banner::Banner(AppState& state, Pages pages, QWidget* bannerBox, QWidget* hiddenParent, QWidget* window)
@@ -78,7 +79,8 @@ void Banner::StartTest() {
     viewer2_->Reload();
     const int status = viewer2_->LoadStatus();
     if (status < WebViewer::ConnectingToHost || status > WebViewer::LoadingImages) {
-        QMetaObject::invokeMethod(this, [this, status] { ActOn(status); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, status] { ActOn(status); }, Qt::QueuedConnection);
         return;
     }
     testRunning_ = true;

@@ -25,7 +25,7 @@ public:
 
     Banner(AppState& state, Pages pages, QWidget* bannerBox, QWidget* hiddenParent, QWidget* window);
 
-    void Start();        // the first pages, while the program itself navigates
+    void Start();         // the first pages, while the program itself navigates
     void Timer1_Timer();  // the minute tick
     void setTimeBound(int milliseconds);
 

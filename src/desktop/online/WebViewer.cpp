@@ -19,9 +19,8 @@ WebViewer::WebViewer(QNetworkAccessManager* network, QWidget* parent) : QTextBro
         AbortLoads(false);  // no answer in time: the load failed, it was not cancelled
         End(PageLoadFailed);
     });
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        Navigate(current_.isValid() ? current_.resolved(link) : link);
-    });
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { Navigate(current_.isValid() ? current_.resolved(link) : link); });
 }
 
 void WebViewer::GoHome() {

@@ -12,14 +12,30 @@ using namespace ViewKit;
 
 namespace {
 // The key grid, row by row: digits as "0".."9" and "." (Number), the rest by operator index, AC and C.
-struct Key { char kind; int index; const char* face; const char* name; };
+struct Key {
+    char kind;
+    int index;
+    const char* face;
+    const char* name;
+};
 const Key kGrid[5][5] = {
-    {{'o', 7, "log", "Base-10 logarithm"}, {'o', 8, nullptr, "Ten to the power"}, {'o', 9, "ln", "Natural logarithm"},
-     {'o', 10, nullptr, "e to the power"}, {'o', 11, nullptr, "Power"}},
-    {{'n', 7, "7", "7"}, {'n', 8, "8", "8"}, {'n', 9, "9", "9"}, {'a', 0, "AC", "All clear"}, {'c', 0, "C", "Clear entry"}},
+    {{'o', 7, "log", "Base-10 logarithm"},
+     {'o', 8, nullptr, "Ten to the power"},
+     {'o', 9, "ln", "Natural logarithm"},
+     {'o', 10, nullptr, "e to the power"},
+     {'o', 11, nullptr, "Power"}},
+    {{'n', 7, "7", "7"},
+     {'n', 8, "8", "8"},
+     {'n', 9, "9", "9"},
+     {'a', 0, "AC", "All clear"},
+     {'c', 0, "C", "Clear entry"}},
     {{'n', 4, "4", "4"}, {'n', 5, "5", "5"}, {'n', 6, "6", "6"}, {'o', 1, "+", "Plus"}, {'o', 3, "-", "Minus"}},
     {{'n', 1, "1", "1"}, {'n', 2, "2", "2"}, {'n', 3, "3", "3"}, {'o', 2, "X", "Times"}, {'o', 0, "/", "Divide"}},
-    {{'n', 0, "0", "0"}, {'n', 10, ".", "Point"}, {'o', 4, "=", "Equals"}, {'o', 5, nullptr, "Square root"}, {'o', 6, "%", "Percent"}},
+    {{'n', 0, "0", "0"},
+     {'n', 10, ".", "Point"},
+     {'o', 4, "=", "Equals"},
+     {'o', 5, nullptr, "Square root"},
+     {'o', 6, "%", "Percent"}},
 };
 }  // namespace
 
@@ -56,14 +72,26 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
             b->installEventFilter(this);
             if (k.kind == 'n') {
                 numbers_[static_cast<std::size_t>(k.index)] = b;
-                connect(b, &QPushButton::clicked, this, [this, i = k.index] { calc_.Number_Click(i); Render(); });
+                connect(b, &QPushButton::clicked, this, [this, i = k.index] {
+                    calc_.Number_Click(i);
+                    Render();
+                });
             } else if (k.kind == 'o') {
                 operators_[static_cast<std::size_t>(k.index)] = b;
-                connect(b, &QPushButton::clicked, this, [this, i = k.index] { calc_.Operator_Click(i); Render(); });
+                connect(b, &QPushButton::clicked, this, [this, i = k.index] {
+                    calc_.Operator_Click(i);
+                    Render();
+                });
             } else if (k.kind == 'a') {
-                connect(b, &QPushButton::clicked, this, [this] { calc_.Cancel_Click(); Render(); });
+                connect(b, &QPushButton::clicked, this, [this] {
+                    calc_.Cancel_Click();
+                    Render();
+                });
             } else {
-                connect(b, &QPushButton::clicked, this, [this] { calc_.CancelEntry_Click(); Render(); });
+                connect(b, &QPushButton::clicked, this, [this] {
+                    calc_.CancelEntry_Click();
+                    Render();
+                });
             }
         }
     UseBoldPictures(false);
@@ -81,18 +109,37 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
     timer_ = ResultLabel(frame2, "txtTimer", "Stopwatch");
     timer_->setAlignment(Qt::AlignCenter);
     timer_->setGeometry(Twips::Rect(60, 255, 3150, 240));
-    struct Button { QPushButton** b; const char* caption; const char* name; const char* tip; };
-    const Button buttons[] = {{&start_, "Start", "cmdStart", "Start Timer"}, {&pause_, "Pause", "cmdStop", "Pause Timer"},
-                              {&continue_, "Continue", "cmdContinue", "Continue Timer"}, {&reset_, "Reset", "cmdClear", "Reset Timer"}};
+    struct Button {
+        QPushButton** b;
+        const char* caption;
+        const char* name;
+        const char* tip;
+    };
+    const Button buttons[] = {{&start_, "Start", "cmdStart", "Start Timer"},
+                              {&pause_, "Pause", "cmdStop", "Pause Timer"},
+                              {&continue_, "Continue", "cmdContinue", "Continue Timer"},
+                              {&reset_, "Reset", "cmdClear", "Reset Timer"}};
     for (int i = 0; i < 4; ++i) {
         *buttons[i].b = Named(new QPushButton(buttons[i].caption, frame2), buttons[i].name, buttons[i].caption);
         (*buttons[i].b)->setToolTip(buttons[i].tip);
         (*buttons[i].b)->setGeometry(Twips::Rect(60 + i * 795, 570, 780, 345));
     }
-    connect(start_, &QPushButton::clicked, this, [this] { watch_.cmdStart_Click(); Render(); });
-    connect(pause_, &QPushButton::clicked, this, [this] { watch_.cmdStop_Click(); Render(); });
-    connect(continue_, &QPushButton::clicked, this, [this] { watch_.cmdContinue_Click(); Render(); });
-    connect(reset_, &QPushButton::clicked, this, [this] { watch_.cmdClear_Click(); Render(); });
+    connect(start_, &QPushButton::clicked, this, [this] {
+        watch_.cmdStart_Click();
+        Render();
+    });
+    connect(pause_, &QPushButton::clicked, this, [this] {
+        watch_.cmdStop_Click();
+        Render();
+    });
+    connect(continue_, &QPushButton::clicked, this, [this] {
+        watch_.cmdContinue_Click();
+        Render();
+    });
+    connect(reset_, &QPushButton::clicked, this, [this] {
+        watch_.cmdClear_Click();
+        Render();
+    });
     start_->installEventFilter(this);
     reset_->installEventFilter(this);
 }

@@ -22,12 +22,20 @@ QLabel* Bordered(QLabel* l) {
 }
 }  // namespace
 
-PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
     setObjectName("PressureDropPage");
     setFont(PageFont());
     Place(Band(this, " Line Pressure Drop (Single Phase)", "Label1", QPalette::Shadow), 90, 480, 3270, 270);
 
-    struct Input { const char* caption; List list; const char* listName; Box box; const char* boxName; const char* what; };
+    struct Input {
+        const char* caption;
+        List list;
+        const char* listName;
+        Box box;
+        const char* boxName;
+        const char* what;
+    };
     const Input inputs[] = {
         {"Pipe Id", List::PipeId, "cboPipeId", Box::PipeId, "Text11(0)", "Pipe inside diameter"},
         {"Flow", List::Flow, "cmbFlowUnits", Box::Flow, "txtFlow", "Flow"},
@@ -53,10 +61,20 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
     boxes_[Idx(Box::Roughness)]->setMaxLength(8);
     Place(boxes_[Idx(Box::Roughness)], 2460, 2400, 900, 300);
 
-    struct Output { const char* caption; int label; List list; const char* listName; QLabel** value; const char* valueName; const char* what; double top; };
+    struct Output {
+        const char* caption;
+        int label;
+        List list;
+        const char* listName;
+        QLabel** value;
+        const char* valueName;
+        const char* what;
+        double top;
+    };
     const Output outputs[] = {
         {"Velocity", 5, List::Velocity, "cmbVelocityUnits", &velocity_, "lblVelocityVal", "Velocity", 2760},
-        {"Pressure Drop", 6, List::PressureDrop, "cmbPressureDropUnits", &pressureDrop_, "lblPressDropValue", "Pressure drop", 3360},
+        {"Pressure Drop", 6, List::PressureDrop, "cmbPressureDropUnits", &pressureDrop_, "lblPressDropValue",
+         "Pressure drop", 3360},
     };
     for (const Output& o : outputs) {
         Place(Named(new QLabel(o.caption, this), QString("lblPDrop(%1)").arg(o.label)), 105, o.top, 2295, 225);

@@ -26,7 +26,8 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
     for (int i = 0; i < 3; ++i) {
         const double top = 810 + i * 315;
         Place(Named(new QLabel(rowNames[i], this), QString("lblunits(%1)").arg(i)), 105, top + 45, 1350, 225);
-        QComboBox* combo = i < 2 ? units_[static_cast<std::size_t>(i)] = new QComboBox(this) : unitSystem_ = new QComboBox(this);
+        QComboBox* combo =
+            i < 2 ? units_[static_cast<std::size_t>(i)] = new QComboBox(this) : unitSystem_ = new QComboBox(this);
         Named(combo, i < 2 ? QString("cboUnits(%1)").arg(i) : QString("cboUnitSystem"), accessible[i]);
         Place(combo, 1500, top, 1860, 300);
     }
@@ -34,7 +35,8 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
         const double top = 1800 + i * 315;
         lblIn_[static_cast<std::size_t>(i)] = Named(new QLabel(this), QString("lblIn(%1)").arg(i));
         Place(lblIn_[static_cast<std::size_t>(i)], 105, top + 45, 2160, 225);
-        txtIn_[static_cast<std::size_t>(i)] = Named(new QLineEdit(this), QString("txtIn(%1)").arg(i), i == 0 ? "First input value" : "Second input value");
+        txtIn_[static_cast<std::size_t>(i)] = Named(new QLineEdit(this), QString("txtIn(%1)").arg(i),
+                                                    i == 0 ? "First input value" : "Second input value");
         Place(txtIn_[static_cast<std::size_t>(i)], 2280, top, 1080, 300);
     }
 
@@ -76,7 +78,10 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
         }
     }
 
-    connect(options_, &QComboBox::activated, this, [this](int i) { model_.SelectOption(i); Render(); });
+    connect(options_, &QComboBox::activated, this, [this](int i) {
+        model_.SelectOption(i);
+        Render();
+    });
     for (int i = 0; i < 2; ++i) {
         connect(units_[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i](int index) {
             model_.SelectUnit(i, index);
@@ -87,8 +92,14 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
             Render();
         });
     }
-    connect(unitSystem_, &QComboBox::activated, this, [this](int i) { model_.SelectUnitSystem(i); Render(); });
-    connect(calculate_, &QPushButton::clicked, this, [this] { model_.cmdCalculate_Click(); Render(); });
+    connect(unitSystem_, &QComboBox::activated, this, [this](int i) {
+        model_.SelectUnitSystem(i);
+        Render();
+    });
+    connect(calculate_, &QPushButton::clicked, this, [this] {
+        model_.cmdCalculate_Click();
+        Render();
+    });
     setTabOrder(options_, units_[0]);
     setTabOrder(units_[0], units_[1]);
     setTabOrder(units_[1], unitSystem_);
@@ -112,10 +123,12 @@ void SteamPageView::Render() {
         ViewKit::Render(lblIn_[static_cast<std::size_t>(i)], model_.lblIn(i));
         ViewKit::Render(txtIn_[static_cast<std::size_t>(i)], model_.txtIn(i));
         if (!model_.lblIn(i).caption.empty())
-            txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromStdString(model_.lblIn(i).caption).remove(':'));
+            txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(
+                QString::fromStdString(model_.lblIn(i).caption).remove(':'));
     }
     ViewKit::Render(unitSystem_, model_.unitSystem());
     ViewKit::Render(sentence_, model_.lblOut(0));
-    for (int r = 0; r < 5; ++r) ViewKit::Render(rowCaptions_[static_cast<std::size_t>(r)], model_.rowCaption(r).caption);
+    for (int r = 0; r < 5; ++r)
+        ViewKit::Render(rowCaptions_[static_cast<std::size_t>(r)], model_.rowCaption(r).caption);
     for (int i = 0; i < 10; ++i) ViewKit::Render(cells_[static_cast<std::size_t>(i)], model_.cell(i));
 }

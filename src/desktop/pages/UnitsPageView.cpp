@@ -52,9 +52,8 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
             model_.SelectUnit(i, index);
             Render();
         });
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            model_.TypeUnitText(i, text.toStdString());
-        });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { model_.TypeUnitText(i, text.toStdString()); });
     }
     connect(properties_, &QComboBox::activated, this, [this](int index) {
         model_.SelectProperty(index);

@@ -8,7 +8,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-namespace ViewKit { class DropDownCombo; }
+namespace ViewKit {
+class DropDownCombo;
+}
 
 class UnitsPageView : public QWidget {
     Q_OBJECT

@@ -16,7 +16,8 @@ void Place(QWidget* w, double left, double top, double width, double height) {
     // Only a control without a given size asks for its size hint, which is costly.
     const QSize hint = (width > 0 && height > 0) ? QSize() : w->sizeHint();
     const int x = Twips::ToPx(left), y = Twips::ToPx(top - kTabStripTwips);
-    w->setGeometry(x, y, width > 0 ? Twips::ToPx(width) : hint.width(), height > 0 ? Twips::ToPx(height) : hint.height());
+    w->setGeometry(x, y, width > 0 ? Twips::ToPx(width) : hint.width(),
+                   height > 0 ? Twips::ToPx(height) : hint.height());
 }
 
 QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background) {

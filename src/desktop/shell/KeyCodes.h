@@ -6,4 +6,4 @@ namespace KeyCodes {
 // The typed character decides where the keyboard makes one ('*' multiplies, '+' adds, whichever key
 // produced it); 0 for keys the calculator does not use.
 int VirtualKeyCode(const QKeyEvent& e);
-}
+}  // namespace KeyCodes

@@ -17,20 +17,20 @@
 #include <QVBoxLayout>
 #include <ctime>
 
-#include "desktop/shell/AboutBox.h"
 #include "desktop/kit/Artwork.h"
-#include "desktop/shell/HelpWindow.h"
-#include "desktop/shell/KeyCodes.h"
 #include "desktop/kit/Twips.h"
-#include "desktop/shell/WindowHost.h"
-#include "desktop/pages/CalculatorPageView.h"
-#include "engine/numeric/ArithFns.h"
-#include "engine/numeric/Guard.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "desktop/pages/CalculatorPageView.h"
 #include "desktop/pages/PressureDropPageView.h"
 #include "desktop/pages/SteamPageView.h"
 #include "desktop/pages/UnitsPageView.h"
+#include "desktop/shell/AboutBox.h"
+#include "desktop/shell/HelpWindow.h"
+#include "desktop/shell/KeyCodes.h"
+#include "desktop/shell/WindowHost.h"
+#include "engine/numeric/ArithFns.h"
+#include "engine/numeric/Guard.h"
 
 using zel::GuardVoid;
 
@@ -56,7 +56,7 @@ private:
 };
 
 constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
-}
+}  // namespace
 
 frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options)) {
     setObjectName("frmZELAssistant");
@@ -149,7 +149,8 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
 frmZELAssistant::~frmZELAssistant() = default;
 
 void frmZELAssistant::BuildMenus() {
-    auto action = [this](QMenu* menu, const QString& text, const char* name, const char* logText, std::function<void()> fn) {
+    auto action = [this](QMenu* menu, const QString& text, const char* name, const char* logText,
+                         std::function<void()> fn) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, [logText, fn] { GuardVoid(logText, fn); });
@@ -161,7 +162,8 @@ void frmZELAssistant::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
     action(file, "&Signoff", "mnumnuSignOff", "frmZELAssistant: mnumnuSignOff_Click", [] {})->setVisible(false);
-    action(file, "&Configure...", "mnumnuConfigure", "frmZELAssistant: mnumnuConfigure_Click", [] {})->setVisible(false);
+    action(file, "&Configure...", "mnumnuConfigure", "frmZELAssistant: mnumnuConfigure_Click", [] {
+    })->setVisible(false);
     QAction* dash = file->addSeparator();
     dash->setObjectName("mnuDash");
     dash->setVisible(false);
@@ -179,7 +181,8 @@ void frmZELAssistant::BuildMenus() {
     QAction* contents = help->addAction("&Contents");
     contents->setObjectName("mnumnuHTopic");
     connect(contents, &QAction::triggered, this, [this] { mnumnuHTopic_Click(); });
-    action(help, "&About ZEL Assistant", "mnumnuAbout", "frmZELAssistant: mnumnuAbout_Click", [this] { mnumnuAbout_Click(); });
+    action(help, "&About ZEL Assistant", "mnumnuAbout", "frmZELAssistant: mnumnuAbout_Click",
+           [this] { mnumnuAbout_Click(); });
 
     QAction* feedback = menuBar()->addAction("&Feedback");
     feedback->setObjectName("MnuFeedback");
@@ -187,7 +190,8 @@ void frmZELAssistant::BuildMenus() {
             [this] { WebBrowserModule::GoToMyWebPage(this, banner_->pages().serviceRoot + "/zelafeedback.asp"); });
     QAction* site = menuBar()->addAction("&ZEL");
     site->setObjectName("MnuZEL");
-    connect(site, &QAction::triggered, this, [this] { WebBrowserModule::GoToMyWebPage(this, banner_->pages().serviceRoot); });
+    connect(site, &QAction::triggered, this,
+            [this] { WebBrowserModule::GoToMyWebPage(this, banner_->pages().serviceRoot); });
 }
 
 void frmZELAssistant::BuildTray() {
@@ -292,9 +296,13 @@ void frmZELAssistant::SStab1_Click() {
     GuardVoid("frmZELAssistant: SStab1_Click", [&] {
         const int tab = tabs_->currentIndex();
         if (tab != 0) EnsurePages();
-        defaultButton_ = !pagesBuilt_ ? nullptr : tab == 1 ? steamView_->calculateButton() : tab == 3 ? calcView_->equalsButton() : nullptr;
+        defaultButton_ = !pagesBuilt_ ? nullptr
+                         : tab == 1   ? steamView_->calculateButton()
+                         : tab == 3   ? calcView_->equalsButton()
+                                      : nullptr;
         if (pagesBuilt_)
-            for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()}) b->setDefault(b == defaultButton_);
+            for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()})
+                b->setDefault(b == defaultButton_);
         label5_->setText(kTitles[std::clamp(tab, 0, 3)]);
         label5_->setAccessibleName(label5_->text().trimmed());
         SetTabStops(tab);
@@ -314,8 +322,8 @@ void frmZELAssistant::SetTabStops(int tab) {
     static const char* const groups[4][10] = {
         {"cboUCProperties", "txtUCInValue", "lstUCUnits(0)", "lstUCUnits(1)"},
         {"cboSteamOptions", "cboUnits(0)", "cboUnits(1)", "cboUnitSystem", "txtIn(0)", "txtIn(1)", "cmdCalculate"},
-        {"cboPipeId", "cmbFlowUnits", "cmbDensityUnits", "cmbViscosityUnits", "cmbPressureDropUnits", "Text11(0)", "txtFlow",
-         "txtDensity", "txtViscosity", "txtRoughnessVal"},
+        {"cboPipeId", "cmbFlowUnits", "cmbDensityUnits", "cmbViscosityUnits", "cmbPressureDropUnits", "Text11(0)",
+         "txtFlow", "txtDensity", "txtViscosity", "txtRoughnessVal"},
         {"cmdStart", "cmdStop", "cmdContinue", "cmdClear"},
     };
     static const char* const logTexts[4] = {"frmZELAssistant: UnitTab", "frmZELAssistant: SteamTab",
@@ -368,7 +376,8 @@ bool frmZELAssistant::eventFilter(QObject* watched, QEvent* event) {
 
 void frmZELAssistant::keyPressEvent(QKeyEvent* event) {
     // Enter presses the page's default button, as a dialog's would.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ && defaultButton_->isVisible()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
+        defaultButton_->isVisible()) {
         defaultButton_->click();
         return;
     }
@@ -388,7 +397,13 @@ void frmZELAssistant::Resized(bool minimised) {
             options_.platform.WriteSetting("ZEL", "Tray", "ABC");
             state_.WindowShown = false;
             // It lives on in the notification area; hidden once the minimising has finished.
-            if (options_.trayAvailable) QMetaObject::invokeMethod(this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
+            if (options_.trayAvailable)
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (isMinimized()) hide();
+                    },
+                    Qt::QueuedConnection);
         } else {
             state_.WindowShown = true;
             DockTopRight();

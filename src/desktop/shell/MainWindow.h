@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <array>
 #include <memory>
 
 #include "desktop/kit/AppState.h"
@@ -30,18 +30,17 @@ class CalculatorPageView;
 class WindowHost;
 class Banner;
 
-
 class frmZELAssistant : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
         Platform platform;
         bool trayAvailable = true;
-        std::function<void()> endProgram;         // default: quit the application
-        StopwatchModel::Clock clock;              // default: the system clock
+        std::function<void()> endProgram;               // default: quit the application
+        StopwatchModel::Clock clock;                    // default: the system clock
         double twipsPerPixelX = 0, twipsPerPixelY = 0;  // 0: the screen's
-        QString serviceUrl;                       // empty: the address this build was configured with
-        int bannerTimeBoundMs = 20000;            // a page load that does not answer fails after this
+        QString serviceUrl;                             // empty: the address this build was configured with
+        int bannerTimeBoundMs = 20000;                  // a page load that does not answer fails after this
     };
     explicit frmZELAssistant(Options options);
     ~frmZELAssistant() override;

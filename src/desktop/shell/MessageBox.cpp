@@ -40,9 +40,8 @@ frmMessageBox::frmMessageBox(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::MSW
     ok->setObjectName("cmdOK");
     ok->setGeometry(Twips::Rect(1455, 1200, 855, 420));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        zel::GuardVoid("frmMessageBox: cmdOK_Click", [&] { accept(); });
-    });
+    connect(ok, &QPushButton::clicked, this,
+            [this] { zel::GuardVoid("frmMessageBox: cmdOK_Click", [&] { accept(); }); });
 }
 
 void frmMessageBox::SetTexts(const QString& caption, const QString& first, const QString& second) {
@@ -63,7 +62,8 @@ void RSMsgBox(QWidget* mainWindow, const QString& first, const QString& second, 
             // Centred over the main window's outer rectangle, wherever that is docked.
             const QRect owner = mainWindow->frameGeometry();
             const QSize size = box.frameGeometry().size().expandedTo(box.size());
-            box.move(owner.left() + (owner.width() - size.width()) / 2, owner.top() + (owner.height() - size.height()) / 2);
+            box.move(owner.left() + (owner.width() - size.width()) / 2,
+                     owner.top() + (owner.height() - size.height()) / 2);
         }
         box.exec();  // the event loop runs on, so the timers keep firing
     });

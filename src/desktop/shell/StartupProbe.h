@@ -20,7 +20,8 @@ protected:
             done_ = true;
             QTimer::singleShot(0, qApp, [] {
                 const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch()).count();
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
                 std::printf("%.1f\n", (now - qEnvironmentVariable("ZEL_QUIT_WHEN_SHOWN").toLongLong()) / 1e6);
                 std::fflush(stdout);
                 QCoreApplication::quit();

@@ -5,7 +5,8 @@
 #include "desktop/shell/MessageBox.h"
 
 void WindowHost::ShowMessage(const std::string& first, const std::string& second) {
-    WebBrowserModule::RSMsgBox(window_, QString::fromStdString(first), QString::fromStdString(second), 64, "ZEL Assistant");
+    WebBrowserModule::RSMsgBox(window_, QString::fromStdString(first), QString::fromStdString(second), 64,
+                               "ZEL Assistant");
 }
 
 void WindowHost::SetFocus(const std::string& control) {

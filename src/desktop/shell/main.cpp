@@ -12,7 +12,6 @@
 #include "desktop/shell/StartupProbe.h"
 #include "engine/numeric/ErrorLog.h"
 
-
 namespace Module1 {
 
 int Main(int argc, char** argv) {

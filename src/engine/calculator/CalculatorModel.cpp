@@ -109,9 +109,12 @@ void CalculatorModel::MyResult() {
         const double b = zel::LeadingNumber(operands_[1]);
         std::string result;
         try {
-            if (pending_ == "+") result = zel::GeneralText(zel::Add(a, b));
-            else if (pending_ == "-") result = zel::GeneralText(zel::Sub(a, b));
-            else if (pending_ == "*") result = zel::GeneralText(zel::Mul(a, b));
+            if (pending_ == "+")
+                result = zel::GeneralText(zel::Add(a, b));
+            else if (pending_ == "-")
+                result = zel::GeneralText(zel::Sub(a, b));
+            else if (pending_ == "*")
+                result = zel::GeneralText(zel::Mul(a, b));
             else if (pending_ == "/") {
                 if (b == 0) {
                     host_.ShowMessage(" Division by Zero is not allowed.", "");
@@ -148,20 +151,42 @@ void CalculatorModel::Operator_Click(int index) {
         }
         if (pendingCount_ > 0) MyResult();
         switch (index) {
-            case Divide: AddOperator("/"); pendingCount_ = 1; break;
-            case Plus: AddOperator("+"); pendingCount_ = 1; break;
-            case Times: AddOperator("*"); pendingCount_ = 1; break;
-            case Minus: AddOperator("-"); pendingCount_ = 1; break;
-            case XToY: AddOperator("ab"); pendingCount_ = 1; break;
+            case Divide:
+                AddOperator("/");
+                pendingCount_ = 1;
+                break;
+            case Plus:
+                AddOperator("+");
+                pendingCount_ = 1;
+                break;
+            case Times:
+                AddOperator("*");
+                pendingCount_ = 1;
+                break;
+            case Minus:
+                AddOperator("-");
+                pendingCount_ = 1;
+                break;
+            case XToY:
+                AddOperator("ab");
+                pendingCount_ = 1;
+                break;
             case Equals: pendingCount_ = 0; break;
-            case SquareRoot: case Percent: case Log: case TenToX: case Ln: case EToX: {
+            case SquareRoot:
+            case Percent:
+            case Log:
+            case TenToX:
+            case Ln:
+            case EToX: {
                 const double v = DisplayValue();
                 std::string result;  // empty: the display did not receive a result
                 try {
                     switch (index) {
                         case SquareRoot:
-                            if (v > 0) result = zel::GeneralText(std::sqrt(v));
-                            else host_.ShowMessage("Enter valid positive value.", "");
+                            if (v > 0)
+                                result = zel::GeneralText(std::sqrt(v));
+                            else
+                                host_.ShowMessage("Enter valid positive value.", "");
                             break;
                         case Percent: result = zel::GeneralText(zel::Mul(v, 100)); break;
                         case Log: display_ = v > 0 ? zel::GeneralText(ArithFns::Log10(v)) : kError; break;

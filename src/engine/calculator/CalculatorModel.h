@@ -10,8 +10,20 @@
 class CalculatorModel {
 public:
     // Operator indices: the identity of each operator button.
-    enum Op { Divide = 0, Plus = 1, Times = 2, Minus = 3, Equals = 4, SquareRoot = 5, Percent = 6, Log = 7,
-              TenToX = 8, Ln = 9, EToX = 10, XToY = 11 };
+    enum Op {
+        Divide = 0,
+        Plus = 1,
+        Times = 2,
+        Minus = 3,
+        Equals = 4,
+        SquareRoot = 5,
+        Percent = 6,
+        Log = 7,
+        TenToX = 8,
+        Ln = 9,
+        EToX = 10,
+        XToY = 11
+    };
     static constexpr int kPoint = 10;  // Number(10)
 
     explicit CalculatorModel(zel::PageHost& host) : host_(host) {}

@@ -105,7 +105,9 @@ void StopwatchModel::Reset() {
     startEnabled_ = true;
 }
 
-void StopwatchModel::cmdClear_Click() { GuardVoid("frmZELAssistant: cmdClear_click", [&] { Reset(); }); }
+void StopwatchModel::cmdClear_Click() {
+    GuardVoid("frmZELAssistant: cmdClear_click", [&] { Reset(); });
+}
 
 void StopwatchModel::cmdStart_LostFocus() {
     GuardVoid("frmZELAssistant: cmdStart_LostFocus", [&] { FocusTabs(); });

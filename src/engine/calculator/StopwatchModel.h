@@ -17,9 +17,9 @@ public:
     void Startup();
     void Timer2_Timer();  // the one-second tick
     void cmdStart_Click();
-    void cmdStop_Click();      // Pause
+    void cmdStop_Click();  // Pause
     void cmdContinue_Click();
-    void cmdClear_Click();     // Reset
+    void cmdClear_Click();  // Reset
     void cmdStart_LostFocus();
     void cmdClear_LostFocus();
 

@@ -38,12 +38,16 @@ KeyAction Capturekeys(std::int16_t code) {
     if (code >= 48 && code <= 57) return {KeyAction::Number, code - 48};
     if (code >= 96 && code <= 105) return {KeyAction::Number, code - 96};
     switch (code) {
-        case 111: case 191: return {KeyAction::Operator, 0};
+        case 111:
+        case 191: return {KeyAction::Operator, 0};
         case 107: return {KeyAction::Operator, 1};
         case 106: return {KeyAction::Operator, 2};
-        case 109: case 189: return {KeyAction::Operator, 3};
-        case 108: case 13: return {KeyAction::Operator, 4};
-        case 110: case 190: return {KeyAction::Number, 10};
+        case 109:
+        case 189: return {KeyAction::Operator, 3};
+        case 108:
+        case 13: return {KeyAction::Operator, 4};
+        case 110:
+        case 190: return {KeyAction::Number, 10};
         case 120: return {KeyAction::SteamCalculate, 0};
         default: return {};
     }

@@ -31,8 +31,8 @@ void FileSink::Write(std::int16_t number, const std::string& text) {
     localtime_r(&now, &local);
     std::ostringstream line;
     line.imbue(LocaleOrClassic(localeName_));
-    line << number << '\t' << text << '\t' << std::put_time(&local, "%x") << '\t'
-         << std::put_time(&local, "%X") << "\r\n";
+    line << number << '\t' << text << '\t' << std::put_time(&local, "%x") << '\t' << std::put_time(&local, "%X")
+         << "\r\n";
     std::ofstream file(path_, std::ios::binary | std::ios::app);
     if (file) file << line.str();  // an unwritable log must never stop the program
 }

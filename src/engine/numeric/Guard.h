@@ -26,10 +26,13 @@ R Guard(std::string_view logText, Body&& body, R empty = R{}) {
 // For procedures without a result: true when the body ran to its end.
 template <class Body>
 bool GuardVoid(std::string_view logText, Body&& body) {
-    return Guard(logText, [&] {
-        body();
-        return true;
-    }, false);
+    return Guard(
+        logText,
+        [&] {
+            body();
+            return true;
+        },
+        false);
 }
 
 }  // namespace zel

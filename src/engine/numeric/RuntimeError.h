@@ -10,7 +10,7 @@ namespace zel {
 
 // The classic run-time error numbers, so that log lines stay meaningful.
 namespace Err {
-inline constexpr std::int16_t InvalidCall = 5;       // invalid procedure call or argument
+inline constexpr std::int16_t InvalidCall = 5;  // invalid procedure call or argument
 inline constexpr std::int16_t Overflow = 6;
 inline constexpr std::int16_t SubscriptRange = 9;
 inline constexpr std::int16_t DivisionByZero = 11;

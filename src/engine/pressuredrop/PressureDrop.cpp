@@ -32,7 +32,7 @@ double DensityToLbPerCuFt(const char* from) {
 
 void GetFlowlbPerhr(double flow, double density, std::int16_t unit, double& W) {
     // Volume flows go to cu ft/min by the flow table, then to cu ft/hr and by the density to lb/hr.
-    static const char* const volumeUnits[] = {"cu ft/min", "cu ft/sec", "cu m/hr", "liters/sec",
+    static const char* const volumeUnits[] = {"cu ft/min",   "cu ft/sec",  "cu m/hr",     "liters/sec",
                                               "gal(US)/min", "gal(US)/hr", "bbl(42)/day", "bbl(42)/hr"};
     GuardVoid("Pressure Drop: GetFlowlbPerhr", [&] {
         if (unit == 0) {
@@ -58,8 +58,8 @@ void GetDensityLbPerCft(double density, std::int16_t unit, double& rho) {
 
 void GetViscosityCP(double viscosity, double density, std::int16_t unit, double& mu) {
     static const char* const absolute[] = {"lb/sec-ft", "lb/hr-ft", "lb[force]-sec/sq ft", "kg/hr-m"};
-    static const char* const kinematic[] = {"Centistokes", "sq cm/sec (Stokes)", "sq ft/hr", "sq ft/sec", "sq m/hr",
-                                            "sq cm/sec (Stokes)"};
+    static const char* const kinematic[] = {"Centistokes", "sq cm/sec (Stokes)", "sq ft/hr", "sq ft/sec",
+                                            "sq m/hr",     "sq cm/sec (Stokes)"};
     GuardVoid("Pressure Drop: GetViscosityCP", [&] {
         if (unit == 0) {
             mu = viscosity;
@@ -88,8 +88,7 @@ void GetPressureDrop(double dp, std::int16_t unit, double& pressureDrop) {
 }
 
 double PipeVelocity(double W, double rho, double d) {
-    return Guard("Pressure Drop: PipeVelocity",
-                 [&] { return Div(Div(W, rho) / 3600, 3.141592654 * d * d / 576); });
+    return Guard("Pressure Drop: PipeVelocity", [&] { return Div(Div(W, rho) / 3600, 3.141592654 * d * d / 576); });
 }
 
 double NRe(double W, double rho, double mu, double d) {

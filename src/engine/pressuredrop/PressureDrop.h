@@ -9,17 +9,18 @@ namespace PressureDrop {
 
 // Unit lists of the page, in index order; the conversions below take these indices.
 inline const std::array<std::string, 2> kPipeIdUnits{"inches", "millimeters"};
-inline const std::array<std::string, 10> kFlowUnits{"lb/hr",       "kg/hr",      "cft/min",     "cft/sec",     "m3/hr",
-                                                    "liters/sec", "gal(US)/min", "gal(US)/hr", "bbl(42)/day", "bbl(42)/hr"};
+inline const std::array<std::string, 10> kFlowUnits{"lb/hr",       "kg/hr",      "cft/min",     "cft/sec",
+                                                    "m3/hr",       "liters/sec", "gal(US)/min", "gal(US)/hr",
+                                                    "bbl(42)/day", "bbl(42)/hr"};
 inline const std::array<std::string, 4> kDensityUnits{"lb/cft", "lb/gal(US)", "kg/m3", "gm/cm3"};
-inline const std::array<std::string, 11> kViscosityUnits{"Centipoises", "lb/sec-ft", "lb/hr-ft", "lb[force]-sec/sq ft",
-                                                         "kg/hr-m",     "Centistokes", "Stokes", "sq ft/hr",
-                                                         "sq ft/sec",   "sq m/hr",     "sq cm/sec"};
+inline const std::array<std::string, 11> kViscosityUnits{
+    "Centipoises", "lb/sec-ft", "lb/hr-ft", "lb[force]-sec/sq ft", "kg/hr-m", "Centistokes", "Stokes", "sq ft/hr",
+    "sq ft/sec",   "sq m/hr",   "sq cm/sec"};
 inline const std::array<std::string, 2> kVelocityUnits{"ft/s", "m/s"};
 inline const std::array<std::string, 3> kPressureDropUnits{"psi/100 ft", "kPa/100 m", "(kg/cm2)/100 m"};
-inline const std::array<std::string, 9> kMaterials{"Drawn Tubing", "Commercial Pipe", "Asphalted Cast Iron",
-                                                   "Galvanized Iron", "Cast Iron", "Wood Stave", "Concrete",
-                                                   "Riveted Steel", "User Defined"};
+inline const std::array<std::string, 9> kMaterials{"Drawn Tubing",    "Commercial Pipe", "Asphalted Cast Iron",
+                                                   "Galvanized Iron", "Cast Iron",       "Wood Stave",
+                                                   "Concrete",        "Riveted Steel",   "User Defined"};
 inline constexpr std::array<double, 8> kRoughnessFt{0.000005, 0.00015, 0.0004, 0.0005, 0.00085, 0.003, 0.01, 0.03};
 inline constexpr int kUserDefined = 8;
 

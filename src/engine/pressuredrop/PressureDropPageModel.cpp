@@ -17,7 +17,8 @@ void Fill(zel::ComboBox& combo, const std::array<std::string, N>& items) {
 }
 }  // namespace
 
-PressureDropPageModel::PressureDropPageModel(zel::PageHost& host, char decimalSep) : host_(host), decimalSep_(decimalSep) {
+PressureDropPageModel::PressureDropPageModel(zel::PageHost& host, char decimalSep)
+    : host_(host), decimalSep_(decimalSep) {
     boxes_[Idx(Box::Roughness)].visible = false;
 }
 
@@ -31,7 +32,10 @@ std::string PressureDropPageModel::Shown(double v, int decimals) const {
 }
 
 void PressureDropPageModel::Startup() {
-    struct Step { const char* logText; List list; };
+    struct Step {
+        const char* logText;
+        List list;
+    };
     const Step steps[] = {
         {"Pressure Drop: FillPipeId", List::PipeId},
         {"Pressure Drop: PopulateFlowUnits", List::Flow},
@@ -72,7 +76,8 @@ void PressureDropPageModel::SetBoxText(Box b, std::string text) {
 
 void PressureDropPageModel::ValueBoxChanged(Box b) {
     static const char* const logTexts[] = {"frmZELAssistant: Text11_Change", "frmZELAssistant: txtFlow_Change",
-                                           "frmZELAssistant: txtDensity_Change", "frmZELAssistant: txtViscosity_Change"};
+                                           "frmZELAssistant: txtDensity_Change",
+                                           "frmZELAssistant: txtViscosity_Change"};
     GuardVoid(logTexts[Idx(b)], [&] {
         const std::string& text = boxes_[Idx(b)].text;
         if (zel::Trim(text).empty()) {
@@ -94,9 +99,9 @@ void PressureDropPageModel::Select(List l, int index) {
 
 void PressureDropPageModel::ListClicked(List l) {
     static const char* const logTexts[] = {
-        "frmZELAssistant: cboPipeId_Click",         "frmZELAssistant: cmbFlowUnits_Click",
-        "frmZELAssistant: cmbDensityUnits_Click",   "frmZELAssistant: cmbViscosityUnits_Click",
-        "frmZELAssistant: cmbMaterial_Click",       "frmZELAssistant: cmbVelocityUnits_Click",
+        "frmZELAssistant: cboPipeId_Click",           "frmZELAssistant: cmbFlowUnits_Click",
+        "frmZELAssistant: cmbDensityUnits_Click",     "frmZELAssistant: cmbViscosityUnits_Click",
+        "frmZELAssistant: cmbMaterial_Click",         "frmZELAssistant: cmbVelocityUnits_Click",
         "frmZELAssistant: cmbPressureDropUnits_Click"};
     GuardVoid(logTexts[Idx(l)], [&] {
         if (l == List::Material) {

@@ -74,13 +74,17 @@ void SteamPageModel::PopulatecboUnitSystem() {
 
 // ---- user actions -------------------------------------------------------------------------------------
 
-void SteamPageModel::SelectOption(int index) { SelectFromCode(cboSteamOptions_, index, &SteamPageModel::cboSteamOptions_Click); }
+void SteamPageModel::SelectOption(int index) {
+    SelectFromCode(cboSteamOptions_, index, &SteamPageModel::cboSteamOptions_Click);
+}
 
 void SteamPageModel::SelectUnit(int list, int index) {
     if (cboUnits_.at(static_cast<std::size_t>(list)).Select(index)) cboUnits_Click(list);
 }
 
-void SteamPageModel::SelectUnitSystem(int index) { SelectFromCode(cboUnitSystem_, index, &SteamPageModel::cboUnitSystem_Click); }
+void SteamPageModel::SelectUnitSystem(int index) {
+    SelectFromCode(cboUnitSystem_, index, &SteamPageModel::cboUnitSystem_Click);
+}
 
 void SteamPageModel::TypeIn(int box, std::string text) { SetBoxText(box, std::move(text)); }
 
@@ -281,7 +285,8 @@ void SteamPageModel::GetPressureInOutputUnits(double P, double atm, int unit, do
     });
 }
 
-void SteamPageModel::DisplaylblOut(double P, double T, double atm, const std::string& prName, const std::string& tempName) {
+void SteamPageModel::DisplaylblOut(double P, double T, double atm, const std::string& prName,
+                                   const std::string& tempName) {
     GuardVoid("Steam: DisplaylblOut", [&] {
         for (auto& l : lblOut_) l.visible = false;
         const int tu = cboUnits_[0].listIndex;

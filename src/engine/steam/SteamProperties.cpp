@@ -59,8 +59,8 @@ double Hv(double T, double P) {
     const double A1 = 2 * B0 * D * E * G1 + B0 * B0 * G1d;
     const double A3 = 4 * std::pow(B0, 3) * D * G2 * E + std::pow(B0, 4) * G2d;
     const double A12 = -(13 * std::pow(B0, 12) * D * E * G3 + std::pow(B0, 13) * G3d);
-    return 0.43 * ((A0 + (A1 / 2) * p + (A3 / 4) * std::pow(p, 3) + (A12 / 13) * std::pow(p, 12)) * 0.101295 * p +
-                   psi + 2502.36);
+    return 0.43 * ((A0 + (A1 / 2) * p + (A3 / 4) * std::pow(p, 3) + (A12 / 13) * std::pow(p, 12)) * 0.101295 * p + psi +
+                   2502.36);
 }
 
 // The secant window of the specific heats around T; empty when it has no width (T exactly 705).
@@ -86,7 +86,9 @@ SteamValue SpecificHeat(const char* logText, double T, const auto& h) {
 
 }  // namespace
 
-SteamValue SteamSatP(double T) { return Trap("Steam: SteamSatP", [&] { return SatP(T); }); }
+SteamValue SteamSatP(double T) {
+    return Trap("Steam: SteamSatP", [&] { return SatP(T); });
+}
 
 SteamValue SteamSatT(double P) {
     return Trap("Steam: SteamSatT", [&] {
@@ -110,7 +112,9 @@ SteamValue SteamSatT(double P) {
     });
 }
 
-SteamValue SteamHl(double T) { return Trap("Steam: SteamHl", [&] { return Hl(T); }); }
+SteamValue SteamHl(double T) {
+    return Trap("Steam: SteamHl", [&] { return Hl(T); });
+}
 
 SteamValue SteamSpVoll(double T) {
     return Trap("Steam: SteamSpVoll", [&] {
@@ -137,7 +141,9 @@ SteamValue SteamKl(double T) {
     });
 }
 
-SteamValue SteamHv(double T, double P) { return Trap("Steam: SteamHv", [&] { return Hv(T, P); }); }
+SteamValue SteamHv(double T, double P) {
+    return Trap("Steam: SteamHv", [&] { return Hv(T, P); });
+}
 
 SteamValue SteamSpVolv(double T, double P) {
     return Trap("Steam: SteamSpVolv", [&] {

@@ -11,7 +11,8 @@ inline const std::array<std::string, 4> kTempUnitNames{"\u00b0 F", "\u00b0 C", "
 inline const std::array<std::string, 10> kPrUnitNames{"psia",   "psig",  "atm a", "atm g",    "Bars a",
                                                       "Bars g", "kPa a", "kPa g", "kg/cm2 a", "kg/cm2 g"};
 // psi in one unit of each pressure unit; even indices are absolute, odd ones gauge.
-inline constexpr std::array<double, 10> kPsiPerUnit{1, 1, 14.696, 14.696, 14.504, 14.504, 0.14504, 0.14504, 14.223, 14.223};
+inline constexpr std::array<double, 10> kPsiPerUnit{1,      1,       14.696,  14.696, 14.504,
+                                                    14.504, 0.14504, 0.14504, 14.223, 14.223};
 inline const std::array<std::string, 3> kUnitSystems{"English Units", "SI Units", "Metric Units"};
 
 inline bool IsGauge(int prUnit) { return prUnit >= 0 && prUnit % 2 == 1; }
@@ -19,8 +20,8 @@ inline bool IsAbsolute(int prUnit) { return prUnit >= 0 && prUnit % 2 == 0; }
 
 // Rows of the result grid: enthalpy, density, specific heat, viscosity, thermal conductivity.
 inline constexpr int kRows = 5;
-inline constexpr std::array<std::array<double, 3>, kRows> kMultiplier{{
-    {1, 2.326, 0.5556}, {1, 16.02, 16.02}, {1, 4.187, 1}, {1, 1, 1}, {1, 6.23, 1.488}}};
+inline constexpr std::array<std::array<double, 3>, kRows> kMultiplier{
+    {{1, 2.326, 0.5556}, {1, 16.02, 16.02}, {1, 4.187, 1}, {1, 1, 1}, {1, 6.23, 1.488}}};
 inline constexpr std::array<int, kRows> kLiquidDecimals{2, 2, 4, 4, 4};
 inline constexpr std::array<int, kRows> kVapourDecimals{2, 4, 4, 4, 4};
 inline const std::array<std::array<std::string, 3>, kRows> kRowCaptions{{

@@ -20,47 +20,59 @@ zel::MaybeNumber Convert(const char* logText, std::int16_t scale, std::int16_t p
 }  // namespace
 
 zel::MaybeNumber degF(double v, std::int16_t scale) {
-    return Convert("UConCalcs :  degF", scale, 2, [](double x, int s) {
-        switch (s) {
-            case 1: return Add(Mul(x, 1.8), 32);
-            case 2: return Sub(x, 459.67);
-            case 3: return Sub(Mul(x, 1.8), 459.67);
-            default: return x;
-        }
-    }, v);
+    return Convert(
+        "UConCalcs :  degF", scale, 2,
+        [](double x, int s) {
+            switch (s) {
+                case 1: return Add(Mul(x, 1.8), 32);
+                case 2: return Sub(x, 459.67);
+                case 3: return Sub(Mul(x, 1.8), 459.67);
+                default: return x;
+            }
+        },
+        v);
 }
 
 zel::MaybeNumber degC(double v, std::int16_t scale) {
-    return Convert("UConCalcs : degC ", scale, 4, [](double x, int s) {
-        switch (s) {
-            case 0: return Div(Sub(x, 32), 1.8);
-            case 2: return Sub(Div(x, 1.8), 273.15);
-            case 3: return Sub(x, 273.15);
-            default: return x;
-        }
-    }, v);
+    return Convert(
+        "UConCalcs : degC ", scale, 4,
+        [](double x, int s) {
+            switch (s) {
+                case 0: return Div(Sub(x, 32), 1.8);
+                case 2: return Sub(Div(x, 1.8), 273.15);
+                case 3: return Sub(x, 273.15);
+                default: return x;
+            }
+        },
+        v);
 }
 
 zel::MaybeNumber degR(double v, std::int16_t scale) {
-    return Convert("UConCalcs : degR ", scale, 2, [](double x, int s) {
-        switch (s) {
-            case 0: return Add(x, 459.67);
-            case 1: return Mul(Add(x, 273.15), 1.8);
-            case 3: return Mul(x, 1.8);
-            default: return x;
-        }
-    }, v);
+    return Convert(
+        "UConCalcs : degR ", scale, 2,
+        [](double x, int s) {
+            switch (s) {
+                case 0: return Add(x, 459.67);
+                case 1: return Mul(Add(x, 273.15), 1.8);
+                case 3: return Mul(x, 1.8);
+                default: return x;
+            }
+        },
+        v);
 }
 
 zel::MaybeNumber degK(double v, std::int16_t scale) {
-    return Convert("UConCalcs : degK ", scale, 2, [](double x, int s) {
-        switch (s) {
-            case 0: return Div(Add(x, 459.67), 1.8);
-            case 1: return Add(x, 273.15);
-            case 2: return Div(x, 1.8);
-            default: return x;
-        }
-    }, v);
+    return Convert(
+        "UConCalcs : degK ", scale, 2,
+        [](double x, int s) {
+            switch (s) {
+                case 0: return Div(Add(x, 459.67), 1.8);
+                case 1: return Add(x, 273.15);
+                case 2: return Div(x, 1.8);
+                default: return x;
+            }
+        },
+        v);
 }
 
 zel::MaybeNumber ConvertTemp(double v, std::int16_t from, std::int16_t to) {

@@ -5,8 +5,8 @@
 
 namespace UConGUI {
 
-bool GetUCFinalValue(std::int16_t property, const std::string& fromName, double value,
-                     const std::string& toName, double& result) {
+bool GetUCFinalValue(std::int16_t property, const std::string& fromName, double value, const std::string& toName,
+                     double& result) {
     return zel::GuardVoid("UConGUI : GetUCFinalValue ", [&] {
         using namespace UConCalcs;
         if (property == kTemperature) {

@@ -109,8 +109,8 @@ void UnitsPageModel::ConvertUnits() {
         }
         double result = 0;
         // A trapped error on the way leaves the label as it was.
-        if (UConGUI::GetUCFinalValue(static_cast<std::int16_t>(propertyIndex_), units_[0].text, *value,
-                                     units_[1].text, result))
+        if (UConGUI::GetUCFinalValue(static_cast<std::int16_t>(propertyIndex_), units_[0].text, *value, units_[1].text,
+                                     result))
             outValue_ = zel::GeneralText(result, decimalSep_);
     });
 }

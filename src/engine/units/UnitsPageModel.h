@@ -16,13 +16,13 @@ public:
     void PopulateUCProperties();
 
     // What the user does.
-    void SelectProperty(int index);                // choose an entry of cboUCProperties
-    void OpenUnitList(int combo);                  // open the drop-down of lstUCUnits(combo)
-    void SelectUnit(int combo, int index);         // choose an entry of lstUCUnits(combo)
+    void SelectProperty(int index);                  // choose an entry of cboUCProperties
+    void OpenUnitList(int combo);                    // open the drop-down of lstUCUnits(combo)
+    void SelectUnit(int combo, int index);           // choose an entry of lstUCUnits(combo)
     void TypeUnitText(int combo, std::string text);  // edit the text of lstUCUnits(combo)
-    bool CanLeaveUnitCombo(int combo) const;       // the combo's validation before the focus moves
+    bool CanLeaveUnitCombo(int combo) const;         // the combo's validation before the focus moves
     void UnitComboLostFocus(int combo);
-    void SetInValueText(std::string text);         // every change of txtUCInValue
+    void SetInValueText(std::string text);  // every change of txtUCInValue
 
     // The handlers, raised by the actions above and by each other.
     void cboUCProperties_Click();

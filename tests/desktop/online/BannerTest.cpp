@@ -9,9 +9,9 @@
 #include <QWidget>
 
 #include "desktop/kit/AppState.h"
-#include "engine/numeric/ErrorLog.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "engine/numeric/ErrorLog.h"
 
 namespace {
 // Answers GET requests with a small page; can refuse (stopped) or never answer (silent).
@@ -35,8 +35,10 @@ public:
                         s->disconnectFromHost();
                         return;
                     }
-                    const QByteArray body = "<html><body><a href=\"http://example.test/more\">More</a> "
-                                            "<a href=\"file:///etc/passwd\">file</a> <img src=\"/logo.png\"> <b>" + path + "</b></body></html>";
+                    const QByteArray body =
+                        "<html><body><a href=\"http://example.test/more\">More</a> "
+                        "<a href=\"file:///etc/passwd\">file</a> <img src=\"/logo.png\"> <b>" +
+                        path + "</b></body></html>";
                     s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     s->disconnectFromHost();
@@ -72,7 +74,8 @@ class BannerTest : public QObject {
         window_ = std::make_unique<QWidget>();
         auto* box = new QWidget(window_.get());
         auto* hidden = new QWidget(window_.get());
-        banner_ = std::make_unique<Banner>(state_, Banner::Pages::For(folder_->path(), serviceUrl), box, hidden, window_.get());
+        banner_ = std::make_unique<Banner>(state_, Banner::Pages::For(folder_->path(), serviceUrl), box, hidden,
+                                           window_.get());
         banner_->setTimeBound(1500);
         state_ = AppState{};
         state_.WindowShown = true;
@@ -211,7 +214,8 @@ private slots:
         QCOMPARE(WebBrowserModule::GoToMyWebPage(nullptr, "javascript:alert(1)"), 0);
         ERRLOG::SetSink(previous);
         QCOMPARE(opened_.size(), 1);
-        QCOMPARE(logged, (std::vector<std::string>{"WebBrowserModule: GoToMyWebPage", "WebBrowserModule: GoToMyWebPage"}));
+        QCOMPARE(logged,
+                 (std::vector<std::string>{"WebBrowserModule: GoToMyWebPage", "WebBrowserModule: GoToMyWebPage"}));
         QCOMPARE(BannerPage(), page);
         QVERIFY(WebBrowserModule::GoToMyWebPage(nullptr, "https://example.test/zelafeedback.asp") > 32);
     }

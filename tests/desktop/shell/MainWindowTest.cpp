@@ -19,12 +19,12 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "desktop/shell/HelpWindow.h"
-#include "desktop/shell/MainWindow.h"
 #include "desktop/kit/Twips.h"
-#include "engine/numeric/ErrorLog.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "desktop/shell/HelpWindow.h"
+#include "desktop/shell/MainWindow.h"
+#include "engine/numeric/ErrorLog.h"
 
 namespace {
 // Runs `check` on the modal box the next action opens, then closes it with its OK button.
@@ -127,13 +127,21 @@ private slots:
     }
 
     void pageSwitchSetsTitleDefaultButtonTabStopsAndClock() {
-        struct Case { int tab; const char* title; const char* defaultButton; bool clock; };
-        const Case cases[] = {{3, "  Calculator", "Operator(4)", true}, {1, "  Steam Properties", "cmdCalculate", false},
-                              {2, "  Pressure Drop", nullptr, false}, {0, "  Unit Conversion", nullptr, false}};
+        struct Case {
+            int tab;
+            const char* title;
+            const char* defaultButton;
+            bool clock;
+        };
+        const Case cases[] = {{3, "  Calculator", "Operator(4)", true},
+                              {1, "  Steam Properties", "cmdCalculate", false},
+                              {2, "  Pressure Drop", nullptr, false},
+                              {0, "  Unit Conversion", nullptr, false}};
         for (const Case& c : cases) {
             w_->SelectTab(c.tab);
             QCOMPARE(Find<QLabel>("Label5")->text(), QString(c.title));
-            QCOMPARE(w_->defaultButton() ? w_->defaultButton()->objectName() : QString(), QString(c.defaultButton ? c.defaultButton : ""));
+            QCOMPARE(w_->defaultButton() ? w_->defaultButton()->objectName() : QString(),
+                     QString(c.defaultButton ? c.defaultButton : ""));
             QCOMPARE(w_->Timer2().isActive(), c.clock);
             QCOMPARE(Find("cmdStart")->focusPolicy(), c.tab == 3 ? Qt::StrongFocus : Qt::ClickFocus);
             QCOMPARE(Find("txtIn(0)")->focusPolicy(), c.tab == 1 ? Qt::StrongFocus : Qt::ClickFocus);
@@ -244,7 +252,8 @@ private slots:
     }
 
     void errorsAreLoggedBesideTheProgram() {
-        auto previous = ERRLOG::SetSink(std::make_shared<ERRLOG::FileSink>(w_->platform().ErrorLogPath().toStdString()));
+        auto previous =
+            ERRLOG::SetSink(std::make_shared<ERRLOG::FileSink>(w_->platform().ErrorLogPath().toStdString()));
         auto* to = Find<QComboBox>("lstUCUnits(1)");
         to->lineEdit()->clear();
         QTest::keyClicks(to->lineEdit(), "parsecs");
@@ -262,11 +271,15 @@ private slots:
         w_->SelectTab(3);
         QTabBar* bar = Find<QTabWidget>("SSTab1")->tabBar();
         bar->setFocus();
-        struct Key { Qt::Key key; Qt::KeyboardModifiers mods; const char* text; };
-        const Key keys[] = {{Qt::Key_2, Qt::NoModifier, "2"}, {Qt::Key_Asterisk, Qt::ShiftModifier, "*"},
-                            {Qt::Key_3, Qt::KeypadModifier, "3"}, {Qt::Key_Plus, Qt::ShiftModifier, "+"},
-                            {Qt::Key_1, Qt::NoModifier, "1"}, {Qt::Key_Period, Qt::NoModifier, "."},
-                            {Qt::Key_5, Qt::NoModifier, "5"}, {Qt::Key_Equal, Qt::NoModifier, "="},
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* text;
+        };
+        const Key keys[] = {{Qt::Key_2, Qt::NoModifier, "2"},      {Qt::Key_Asterisk, Qt::ShiftModifier, "*"},
+                            {Qt::Key_3, Qt::KeypadModifier, "3"},  {Qt::Key_Plus, Qt::ShiftModifier, "+"},
+                            {Qt::Key_1, Qt::NoModifier, "1"},      {Qt::Key_Period, Qt::NoModifier, "."},
+                            {Qt::Key_5, Qt::NoModifier, "5"},      {Qt::Key_Equal, Qt::NoModifier, "="},
                             {Qt::Key_Return, Qt::NoModifier, "\r"}};
         for (const Key& k : keys) QTest::keyRelease(bar, k.key, k.mods);
         QCOMPARE(Find<QLabel>("Readout")->text(), QString("7.5"));  // 2 * 3 + 1.5: '*' multiplies, '+' adds
@@ -297,7 +310,8 @@ private slots:
         QTest::keyClicks(Find<QLineEdit>("txtIn(1)"), "14.696");
         QTest::mouseClick(Find<QPushButton>("cmdCalculate"), Qt::LeftButton);
         QCOMPARE(Find<QLabel>("Text1(0)")->text(), QString("T > Tsat"));
-        QCOMPARE(Find<QLabel>("lblOut(0)")->text(), QString::fromUtf8("Saturation Temp = 212.00 \u00b0 F at 14.70 psia"));
+        QCOMPARE(Find<QLabel>("lblOut(0)")->text(),
+                 QString::fromUtf8("Saturation Temp = 212.00 \u00b0 F at 14.70 psia"));
         QVERIFY(w_->steam().CalcMouseDown());
         QTest::keyClicks(Find<QLineEdit>("txtIn(0)"), "0");  // 3000: out of range, a message
         OnNextModal([](QWidget* m) { QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString("Valid Range:")); });

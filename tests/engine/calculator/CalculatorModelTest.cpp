@@ -13,14 +13,24 @@ namespace {
 void Press(CalculatorModel& calc, const std::string& keys) {
     std::istringstream in(keys);
     std::string k;
-    static const std::pair<const char*, int> ops[] = {{"/", 0}, {"+", 1}, {"X", 2}, {"-", 3}, {"=", 4}, {"sqrt", 5}, {"%", 6},
-                                                     {"log", 7}, {"10^x", 8}, {"ln", 9}, {"e^x", 10}, {"x^y", 11}};
+    static const std::pair<const char*, int> ops[] = {{"/", 0},    {"+", 1},    {"X", 2},    {"-", 3},
+                                                      {"=", 4},    {"sqrt", 5}, {"%", 6},    {"log", 7},
+                                                      {"10^x", 8}, {"ln", 9},   {"e^x", 10}, {"x^y", 11}};
     while (in >> k) {
-        if (k == "AC") { calc.Cancel_Click(); continue; }
-        if (k == "C") { calc.CancelEntry_Click(); continue; }
+        if (k == "AC") {
+            calc.Cancel_Click();
+            continue;
+        }
+        if (k == "C") {
+            calc.CancelEntry_Click();
+            continue;
+        }
         bool op = false;
         for (auto [face, index] : ops)
-            if (k == face) { calc.Operator_Click(index); op = true; }
+            if (k == face) {
+                calc.Operator_Click(index);
+                op = true;
+            }
         if (op) continue;
         for (char c : k) calc.Number_Click(c == '.' ? CalculatorModel::kPoint : c - '0');
     }
@@ -45,23 +55,56 @@ TEST_F(Calculator, StartsAtZeroWithAnOpenEntry) {
 }
 
 TEST(CalculatorSequences, ShowWhatThePocketCalculatorShows) {
-    struct Case { const char* keys; std::string display; };
+    struct Case {
+        const char* keys;
+        std::string display;
+    };
     const Case cases[] = {
-        {"2 + 3 X", "5"}, {"2 + 3 X 4 =", "20"}, {"1 / 3 =", "0.333333333333333"}, {"1 / 3 = X 3 =", "0.999999999999999"},
-        {"9 sqrt", "3"}, {"9 sqrt + 1 =", "4"}, {"1000 log", "3"}, {"0 log", "-E-"}, {"0 ln", "-E-"}, {"1 ln", "0"},
-        {"2 10^x", "100"}, {"0 10^x", "1"}, {"2.5 10^x", zel::GeneralText(std::exp(0.5 * std::log(10.0)) * 100)},
-        {"15 10^x", "1E+15"}, {"2 x^y 10 =", "1024"}, {"0 x^y 0 =", "-E-"}, {"0 x^y 5 =", "0"}, {"7 x^y 0 =", "1"},
-        {"2 x^y 0.5 =", zel::GeneralText(std::exp(0.5 * std::log(2.0)))}, {"50 + 10 %", "6000"}, {"5 + 3 = 7", "7"},
-        {"5 + 3 = 7 + 1 =", "8"}, {"5 + 3 = C + 2 =", "10"}, {"5 + AC + =", "0"}, {"1 e^x", zel::GeneralText(std::exp(1.0))},
-        {"12 - 20 =", "-8"}, {".5 + .25 =", "0.75"}, {"5 + 3 = -", "8"}, {"3 X =", "3"}, {"2 + 3 sqrt", zel::GeneralText(std::sqrt(5.0))},
-        {"AC 4 + 4 =", "8"}, {"2 X 3 + 1 - =", "7"},
+        {"2 + 3 X", "5"},
+        {"2 + 3 X 4 =", "20"},
+        {"1 / 3 =", "0.333333333333333"},
+        {"1 / 3 = X 3 =", "0.999999999999999"},
+        {"9 sqrt", "3"},
+        {"9 sqrt + 1 =", "4"},
+        {"1000 log", "3"},
+        {"0 log", "-E-"},
+        {"0 ln", "-E-"},
+        {"1 ln", "0"},
+        {"2 10^x", "100"},
+        {"0 10^x", "1"},
+        {"2.5 10^x", zel::GeneralText(std::exp(0.5 * std::log(10.0)) * 100)},
+        {"15 10^x", "1E+15"},
+        {"2 x^y 10 =", "1024"},
+        {"0 x^y 0 =", "-E-"},
+        {"0 x^y 5 =", "0"},
+        {"7 x^y 0 =", "1"},
+        {"2 x^y 0.5 =", zel::GeneralText(std::exp(0.5 * std::log(2.0)))},
+        {"50 + 10 %", "6000"},
+        {"5 + 3 = 7", "7"},
+        {"5 + 3 = 7 + 1 =", "8"},
+        {"5 + 3 = C + 2 =", "10"},
+        {"5 + AC + =", "0"},
+        {"1 e^x", zel::GeneralText(std::exp(1.0))},
+        {"12 - 20 =", "-8"},
+        {".5 + .25 =", "0.75"},
+        {"5 + 3 = -", "8"},
+        {"3 X =", "3"},
+        {"2 + 3 sqrt", zel::GeneralText(std::sqrt(5.0))},
+        {"AC 4 + 4 =", "8"},
+        {"2 X 3 + 1 - =", "7"},
         // Mended: a refused divisor is dropped, so the next number is the one read.
-        {"5 / 0 =", "0"}, {"5 / 0 = + 2 =", "7"}, {"5 / 0 / 2 =", "2.5"},
+        {"5 / 0 =", "0"},
+        {"5 / 0 = + 2 =", "7"},
+        {"5 / 0 / 2 =", "2.5"},
         // Mended: an overflowing power leaves operand 0 as it was.
-        {"400 10^x + 2 =", "402"}, {"10 x^y 400 = + 2 =", "12"},
+        {"400 10^x + 2 =", "402"},
+        {"10 x^y 400 = + 2 =", "12"},
         // Mended: powers whose written value repeats finish at once.
-        {"0.5 x^y 99999999999999 =", "0"}, {"1 x^y 99999999999999 =", "1"}, {"1 - 2 = x^y 99999999999999 =", "-1"},
-        {"1 - 2 = x^y 99999999999998 =", "1"}, {"1.0000001 x^y 2000000 =", zel::GeneralText(std::pow(1.0000001, 2000000))},
+        {"0.5 x^y 99999999999999 =", "0"},
+        {"1 x^y 99999999999999 =", "1"},
+        {"1 - 2 = x^y 99999999999999 =", "-1"},
+        {"1 - 2 = x^y 99999999999998 =", "1"},
+        {"1.0000001 x^y 2000000 =", zel::GeneralText(std::pow(1.0000001, 2000000))},
     };
     for (const auto& c : cases) {
         zeltest::RecordingHost host;
@@ -72,7 +115,11 @@ TEST(CalculatorSequences, ShowWhatThePocketCalculatorShows) {
 }
 
 TEST_F(Calculator, MessagesBeepsAndTheFocus) {
-    struct Case { const char* keys; const char* message; const char* display; };
+    struct Case {
+        const char* keys;
+        const char* message;
+        const char* display;
+    };
     const Case cases[] = {
         {"0 sqrt", "Enter valid positive value.", "0"},
         {"5 / 0 =", " Division by Zero is not allowed.", "0"},

@@ -16,8 +16,13 @@ struct Stopwatch : ::testing::Test {
             watch.Timer2_Timer();
         }
     }
-    struct Enabled { bool start, pause, cont, reset; bool operator==(const Enabled&) const = default; };
-    Enabled enabled() const { return {watch.startEnabled(), watch.pauseEnabled(), watch.continueEnabled(), watch.resetEnabled()}; }
+    struct Enabled {
+        bool start, pause, cont, reset;
+        bool operator==(const Enabled&) const = default;
+    };
+    Enabled enabled() const {
+        return {watch.startEnabled(), watch.pauseEnabled(), watch.continueEnabled(), watch.resetEnabled()};
+    }
 };
 }  // namespace
 
@@ -68,7 +73,8 @@ TEST_F(Stopwatch, AClockSetBackResetsARunningStopwatchOnly) {
     now -= 3600;
     watch.Timer2_Timer();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], std::make_pair(std::string("System time is not synchronized."), std::string("Timer will be reset.")));
+    EXPECT_EQ(host.messages[0],
+              std::make_pair(std::string("System time is not synchronized."), std::string("Timer will be reset.")));
     EXPECT_EQ(watch.txtTimer(), "");
     EXPECT_TRUE(watch.stopped());
     EXPECT_EQ(enabled(), (Enabled{true, false, false, false}));

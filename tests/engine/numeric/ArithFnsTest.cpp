@@ -6,12 +6,18 @@
 #include "engine/numeric/ArithFns.h"
 
 TEST(Round, HalvesGoUpTowardsPlusInfinity) {
-    struct Case { double v; int places; double want; };
+    struct Case {
+        double v;
+        int places;
+        double want;
+    };
     const Case cases[] = {
-        {2.5, 0, 3}, {-2.5, 0, -2}, {-2.6, 0, -3}, {0.125, 2, 0.13}, {150, -2, 200}, {149.9, -2, 100}, {1.0 / 12, 6, 0.083333},
+        {2.5, 0, 3},    {-2.5, 0, -2},    {-2.6, 0, -3},           {0.125, 2, 0.13},
+        {150, -2, 200}, {149.9, -2, 100}, {1.0 / 12, 6, 0.083333},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(ArithFns::Round(c.v, static_cast<std::int16_t>(c.places)), c.want) << c.v << " to " << c.places;
+        EXPECT_DOUBLE_EQ(ArithFns::Round(c.v, static_cast<std::int16_t>(c.places)), c.want)
+            << c.v << " to " << c.places;
         EXPECT_DOUBLE_EQ(ArithFns::dRound(c.v, static_cast<std::int16_t>(c.places)), c.want);
     }
 }
@@ -48,13 +54,30 @@ TEST(IsValid, AcceptsNumbersAndALonePoint) {
 
 TEST(Capturekeys, MapsKeyCodesToCalculatorButtonsAndF9) {
     using K = ArithFns::KeyAction;
-    struct Case { int code; K want; };
+    struct Case {
+        int code;
+        K want;
+    };
     const Case cases[] = {
-        {48, {K::Number, 0}}, {57, {K::Number, 9}}, {96, {K::Number, 0}}, {105, {K::Number, 9}},
-        {111, {K::Operator, 0}}, {191, {K::Operator, 0}}, {107, {K::Operator, 1}}, {106, {K::Operator, 2}},
-        {109, {K::Operator, 3}}, {189, {K::Operator, 3}}, {13, {K::Operator, 4}}, {108, {K::Operator, 4}},
-        {110, {K::Number, 10}}, {190, {K::Number, 10}}, {120, {K::SteamCalculate, 0}},
-        {187, {}}, {65, {}}, {0, {}}, {-1, {}},
+        {48, {K::Number, 0}},
+        {57, {K::Number, 9}},
+        {96, {K::Number, 0}},
+        {105, {K::Number, 9}},
+        {111, {K::Operator, 0}},
+        {191, {K::Operator, 0}},
+        {107, {K::Operator, 1}},
+        {106, {K::Operator, 2}},
+        {109, {K::Operator, 3}},
+        {189, {K::Operator, 3}},
+        {13, {K::Operator, 4}},
+        {108, {K::Operator, 4}},
+        {110, {K::Number, 10}},
+        {190, {K::Number, 10}},
+        {120, {K::SteamCalculate, 0}},
+        {187, {}},
+        {65, {}},
+        {0, {}},
+        {-1, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ArithFns::Capturekeys(static_cast<std::int16_t>(c.code)), c.want) << c.code;
 }

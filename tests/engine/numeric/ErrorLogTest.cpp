@@ -19,8 +19,9 @@ std::string ReadAll(const fs::path& p) {
 }
 
 struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("zel-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    fs::path path =
+        fs::temp_directory_path() / ("zel-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     TempDir() { fs::create_directories(path); }
     ~TempDir() { fs::remove_all(path); }
 };
@@ -42,7 +43,8 @@ TEST(ErrorLog, FirstErrorCreatesTheFileAndLaterOnesAppendInOrder) {
     ERRLOG::LogError(5, " ArithFns : Log10");
     const std::string text = ReadAll(log);
     // number TAB text TAB date TAB time CR LF, one line per error, in order.
-    std::regex line(R"(9\tUConCalcs : GetLengthUnitsName \t[^\t\r\n]+\t[^\t\r\n]+\r\n5\t ArithFns : Log10\t[^\t\r\n]+\t[^\t\r\n]+\r\n)");
+    std::regex line(
+        R"(9\tUConCalcs : GetLengthUnitsName \t[^\t\r\n]+\t[^\t\r\n]+\r\n5\t ArithFns : Log10\t[^\t\r\n]+\t[^\t\r\n]+\r\n)");
     EXPECT_TRUE(std::regex_match(text, line)) << text;
 }
 
@@ -57,7 +59,8 @@ TEST(ErrorLog, AnUnwritableLogNeverStopsTheProgram) {
 
 TEST(ErrorLog, GuardLogsTheNumberAndReturnsTheEmptyResult) {
     std::vector<std::pair<int, std::string>> seen;
-    SinkScope scope(std::make_shared<ERRLOG::CallbackSink>([&](std::int16_t n, const std::string& t) { seen.emplace_back(n, t); }));
+    SinkScope scope(
+        std::make_shared<ERRLOG::CallbackSink>([&](std::int16_t n, const std::string& t) { seen.emplace_back(n, t); }));
     EXPECT_EQ(zel::Guard("Demo: Divide", [] { return zel::Div(1, 0); }), 0.0);
     EXPECT_EQ(zel::Guard("Demo: Name", []() -> std::string { zel::Raise(zel::Err::SubscriptRange); }), "");
     EXPECT_EQ(zel::Guard("Demo: Fine", [] { return 4; }), 4);

@@ -10,34 +10,63 @@ using zel::LeadingNumber;
 using zel::ParseNumber;
 
 TEST(GeneralText, WritesFifteenSignificantDigitsLikePercentG) {
-    struct Case { double v; const char* want; };
+    struct Case {
+        double v;
+        const char* want;
+    };
     const Case cases[] = {
-        {1.0 / 3, "0.333333333333333"}, {1e15, "1E+15"}, {1e14, "100000000000000"}, {2.5e-7, "2.5E-07"},
-        {0.0001, "0.0001"}, {2.5, "2.5"}, {3.0, "3"}, {-0.0, "0"}, {-12.5, "-12.5"}, {12 * 0.083333, "0.999996"},
-        {2.5 * 1000000, "2500000"}, {1.7976931348623157e308, "1.79769313486232E+308"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e15, "1E+15"},
+        {1e14, "100000000000000"},
+        {2.5e-7, "2.5E-07"},
+        {0.0001, "0.0001"},
+        {2.5, "2.5"},
+        {3.0, "3"},
+        {-0.0, "0"},
+        {-12.5, "-12.5"},
+        {12 * 0.083333, "0.999996"},
+        {2.5 * 1000000, "2500000"},
+        {1.7976931348623157e308, "1.79769313486232E+308"},
     };
     for (const auto& c : cases) EXPECT_EQ(GeneralText(c.v), c.want) << c.v;
     EXPECT_EQ(GeneralText(2.5, ','), "2,5");
 }
 
 TEST(FixedText, RoundsHalfAwayFromZero) {
-    struct Case { double v; int places; const char* want; };
+    struct Case {
+        double v;
+        int places;
+        const char* want;
+    };
     const Case cases[] = {
-        {2.675, 2, "2.68"}, {-2.675, 2, "-2.68"}, {0.125, 2, "0.13"}, {0.5, 0, "1"}, {-0.5, 0, "-1"},
-        {9.995, 2, "10.00"}, {0.001, 2, "0.00"}, {-0.001, 2, "0.00"}, {180.07, 2, "180.07"},
-        {14.696, 4, "14.6960"}, {1234567.891, 2, "1234567.89"}, {0, 4, "0.0000"},
+        {2.675, 2, "2.68"},
+        {-2.675, 2, "-2.68"},
+        {0.125, 2, "0.13"},
+        {0.5, 0, "1"},
+        {-0.5, 0, "-1"},
+        {9.995, 2, "10.00"},
+        {0.001, 2, "0.00"},
+        {-0.001, 2, "0.00"},
+        {180.07, 2, "180.07"},
+        {14.696, 4, "14.6960"},
+        {1234567.891, 2, "1234567.89"},
+        {0, 4, "0.0000"},
     };
     for (const auto& c : cases) EXPECT_EQ(FixedText(c.v, c.places), c.want) << c.v;
     EXPECT_EQ(FixedText(1.5, 2, ','), "1,50");
 }
 
 TEST(ParseNumber, TakesTheWholeTextOrNothing) {
-    struct Case { const char* text; bool ok; double want; };
+    struct Case {
+        const char* text;
+        bool ok;
+        double want;
+    };
     const Case cases[] = {
-        {"12", true, 12}, {"  -3.5 ", true, -3.5}, {"+.5", true, 0.5}, {"5.", true, 5}, {"1e3", true, 1000},
-        {"1.5E-2", true, 0.015}, {"", false, 0}, {"-", false, 0}, {".", false, 0}, {"1a", false, 0},
-        {"1e", false, 0}, {"1.2.3", false, 0}, {"1 000", false, 0}, {"1,5", false, 0}, {"0x1A", false, 0},
-        {"inf", false, 0}, {"nan", false, 0}, {"1e999", false, 0}, {"$5", false, 0},
+        {"12", true, 12},        {"  -3.5 ", true, -3.5}, {"+.5", true, 0.5},  {"5.", true, 5},   {"1e3", true, 1000},
+        {"1.5E-2", true, 0.015}, {"", false, 0},          {"-", false, 0},     {".", false, 0},   {"1a", false, 0},
+        {"1e", false, 0},        {"1.2.3", false, 0},     {"1 000", false, 0}, {"1,5", false, 0}, {"0x1A", false, 0},
+        {"inf", false, 0},       {"nan", false, 0},       {"1e999", false, 0}, {"$5", false, 0},
     };
     for (const auto& c : cases) {
         auto v = ParseNumber(c.text);
@@ -51,10 +80,13 @@ TEST(ParseNumber, TakesTheWholeTextOrNothing) {
 }
 
 TEST(LeadingNumber, TakesTheLongestStartThatReads) {
-    struct Case { const char* text; double want; };
+    struct Case {
+        const char* text;
+        double want;
+    };
     const Case cases[] = {
-        {"12abc", 12}, {" 2.5 in", 2.5}, {"abc", 0}, {"", 0}, {"-", 0}, {"1e5x", 1e5}, {"1e", 1}, {"3.2.1", 3.2},
-        {"-7.5E-1.2", -0.75}, {"1e999", 1e99}, {".5.", 0.5},
+        {"12abc", 12}, {" 2.5 in", 2.5}, {"abc", 0},           {"", 0},         {"-", 0},     {"1e5x", 1e5},
+        {"1e", 1},     {"3.2.1", 3.2},   {"-7.5E-1.2", -0.75}, {"1e999", 1e99}, {".5.", 0.5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.want) << '"' << c.text << '"';
 }

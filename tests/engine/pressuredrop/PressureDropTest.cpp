@@ -40,7 +40,11 @@ TEST(PressureDropFunctions, LaminarTurbulentAndUnsettled) {
 }
 
 TEST(PressureDropFunctions, UnitConversions) {
-    struct Case { void (*fn)(double, std::int16_t, double&); int unit; double factor; };
+    struct Case {
+        void (*fn)(double, std::int16_t, double&);
+        int unit;
+        double factor;
+    };
     for (const Case& c : {Case{GetVelocity, 1, 0.3048}, Case{GetPressureDrop, 1, 6.895 / 0.3048},
                           Case{GetPressureDrop, 2, 0.07031 / 0.3048}, Case{GetDensityLbPerCft, 1, 7.4805},
                           Case{GetDensityLbPerCft, 2, 0.062428}, Case{GetDensityLbPerCft, 3, 62.428}}) {
@@ -48,15 +52,24 @@ TEST(PressureDropFunctions, UnitConversions) {
         c.fn(2, static_cast<std::int16_t>(c.unit), out);
         EXPECT_NEAR(out, 2 * c.factor, 1e-12) << c.unit;
     }
-    const std::pair<int, double> flows[] = {{0, 1}, {1, 2.2046}, {2, 60 * 62.4}, {3, 60 * 60 * 62.4}, {4, 0.58858 * 60 * 62.4},
-                                            {5, 2.1189 * 60 * 62.4}, {9, 0.093576 * 60 * 62.4}};
+    const std::pair<int, double> flows[] = {{0, 1},
+                                            {1, 2.2046},
+                                            {2, 60 * 62.4},
+                                            {3, 60 * 60 * 62.4},
+                                            {4, 0.58858 * 60 * 62.4},
+                                            {5, 2.1189 * 60 * 62.4},
+                                            {9, 0.093576 * 60 * 62.4}};
     for (auto [unit, factor] : flows) {
         double W = 0;
         GetFlowlbPerhr(10, 62.4, static_cast<std::int16_t>(unit), W);
         EXPECT_NEAR(W, 10 * factor, 1e-9) << unit;
     }
-    const std::pair<int, double> viscosities[] = {{0, 1}, {1, 1488}, {4, 0.2778}, {5, 0.03875 * 62.4 * 0.4134},
-                                                  {6, 3.875 * 62.4 * 0.4134}, {10, 3.875 * 62.4 * 0.4134}};
+    const std::pair<int, double> viscosities[] = {{0, 1},
+                                                  {1, 1488},
+                                                  {4, 0.2778},
+                                                  {5, 0.03875 * 62.4 * 0.4134},
+                                                  {6, 3.875 * 62.4 * 0.4134},
+                                                  {10, 3.875 * 62.4 * 0.4134}};
     for (auto [unit, factor] : viscosities) {
         double mu = 0;
         GetViscosityCP(1, 62.4, static_cast<std::int16_t>(unit), mu);

@@ -68,7 +68,8 @@ TEST_F(SteamPage, SaturationAtOneAtmosphereInEveryUnitSystem) {
     for (int system = 0; system < 3; ++system) {
         page.SelectUnitSystem(system);  // recalculates, the box being filled
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(page.cell(2 * row), zel::FixedText(liquid[row] * Steam::kMultiplier[row][system], Steam::kLiquidDecimals[row]))
+            EXPECT_EQ(page.cell(2 * row),
+                      zel::FixedText(liquid[row] * Steam::kMultiplier[row][system], Steam::kLiquidDecimals[row]))
                 << system << " " << row;
         EXPECT_EQ(page.cell(7), Cells(1)[3]);
     }
@@ -99,8 +100,12 @@ TEST_F(SteamPage, BothColumnsWithinFiveHundredthsOfSaturation) {
     page.SelectOption(2);
     page.TypeIn(1, "14.696");
     const double tsat = Steam::SteamSatT(14.696).num();
-    struct Case { double dT; bool liquid, vapour; };
-    for (const Case& c : {Case{0.04, true, true}, Case{-0.04, true, true}, Case{0.07, false, true}, Case{-0.07, true, false}}) {
+    struct Case {
+        double dT;
+        bool liquid, vapour;
+    };
+    for (const Case& c :
+         {Case{0.04, true, true}, Case{-0.04, true, true}, Case{0.07, false, true}, Case{-0.07, true, false}}) {
         page.TypeIn(0, zel::GeneralText(tsat + c.dT));
         page.PressCalculate(false);
         EXPECT_EQ(page.cell(0) != "T > Tsat", c.liquid) << c.dT;
@@ -109,7 +114,13 @@ TEST_F(SteamPage, BothColumnsWithinFiveHundredthsOfSaturation) {
 }
 
 TEST_F(SteamPage, RangeLimitsAreTestedAfterTheRoundingConversion) {
-    struct Case { int option; int tempUnit; const char* value; bool passes; Msg message; };
+    struct Case {
+        int option;
+        int tempUnit;
+        const char* value;
+        bool passes;
+        Msg message;
+    };
     const Case cases[] = {
         {2, 1, "649", false, {"Valid Range:", "4.6 \u00b0C - 649 \u00b0C."}},
         {2, 2, "1659.7", false, {" Valid Range:", "500 \u00b0R - 1659.7 \u00b0R."}},
@@ -144,10 +155,14 @@ TEST_F(SteamPage, RangeLimitsAreTestedAfterTheRoundingConversion) {
 }
 
 TEST_F(SteamPage, PressureLimitsAndGaugePressures) {
-    struct Case { int unit; const char* value; bool passes; };
+    struct Case {
+        int unit;
+        const char* value;
+        bool passes;
+    };
     const Case cases[] = {
-        {0, "0.125", true}, {0, "3100", true}, {0, "3100.01", false}, {0, "0.12", false},
-        {1, "0", true}, {1, "-14.6", false}, {4, "0.0087", true}, {4, "0.0086", false}, {4, "214", false},
+        {0, "0.125", true},  {0, "3100", true},   {0, "3100.01", false}, {0, "0.12", false}, {1, "0", true},
+        {1, "-14.6", false}, {4, "0.0087", true}, {4, "0.0086", false},  {4, "214", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " unit " + std::to_string(c.unit));
@@ -192,7 +207,8 @@ TEST_F(SteamPage, AtmosphericPressureIsReadBackThroughItsRoundedBox) {
     page.SelectOption(1);
     page.TypeIn(0, "212");
     page.PressCalculate(false);
-    EXPECT_EQ(page.lblOut(0).caption, "Saturation Pressure, psig = " + zel::FixedText(Steam::SteamSatP(212).num() - 14, 2));
+    EXPECT_EQ(page.lblOut(0).caption,
+              "Saturation Pressure, psig = " + zel::FixedText(Steam::SteamSatP(212).num() - 14, 2));
 }
 
 TEST_F(SteamPage, UnitChangesConvertTheTypedValues) {

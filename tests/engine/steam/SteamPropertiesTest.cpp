@@ -41,10 +41,10 @@ TEST(SaturationLine, StepsAtThreeHundredAndTwoDegrees) {
 
 TEST(LiquidEnthalpyTable, HoldsTheReferenceRowsAndStraightLines) {
     const std::pair<int, double> rows[] = {
-        {32, 0.00}, {33, 1.01}, {40, 8.05}, {50, 18.07}, {60, 28.06}, {100, 67.97}, {150, 117.89}, {180, 147.92},
-        {200, 167.99}, {212, 180.07}, {250, 218.48}, {300, 269.59}, {350, 321.63}, {400, 374.97}, {450, 430.10},
-        {455, 435.70}, {500, 487.80}, {550, 549.30}, {600, 617.00}, {650, 695.70}, {700, 823.30}, {701, 829.35},
-        {702, 835.40}, {703, 844.05}, {704, 852.70}, {705, 869.20},
+        {32, 0.00},    {33, 1.01},    {40, 8.05},    {50, 18.07},   {60, 28.06},   {100, 67.97},  {150, 117.89},
+        {180, 147.92}, {200, 167.99}, {212, 180.07}, {250, 218.48}, {300, 269.59}, {350, 321.63}, {400, 374.97},
+        {450, 430.10}, {455, 435.70}, {500, 487.80}, {550, 549.30}, {600, 617.00}, {650, 695.70}, {700, 823.30},
+        {701, 829.35}, {702, 835.40}, {703, 844.05}, {704, 852.70}, {705, 869.20},
     };
     for (auto [f, h] : rows) EXPECT_DOUBLE_EQ(H(f), h) << f;
     for (int f = 456; f <= 459; ++f) EXPECT_NEAR(H(f) - H(f - 1), 1.14, 1e-9) << f;
@@ -72,14 +72,17 @@ TEST(LiquidProperties, EnthalpyInterpolatesAndFailsOutsideTheTable) {
 
 TEST(LiquidProperties, SpecificHeatWindows) {
     zeltest::LogRecorder log;
-    struct Case { double T, lo, hi; };
-    for (const Case& c : {Case{40.25, 35.25, 45.25}, Case{36, 32, 40}, Case{32.5, 32, 33.5}, Case{702, 699, 705}, Case{300, 295, 305}}) {
+    struct Case {
+        double T, lo, hi;
+    };
+    for (const Case& c : {Case{40.25, 35.25, 45.25}, Case{36, 32, 40}, Case{32.5, 32, 33.5}, Case{702, 699, 705},
+                          Case{300, 295, 305}}) {
         double want = (SteamHl(c.hi).num() - SteamHl(c.lo).num()) / (c.hi - c.lo);
         EXPECT_DOUBLE_EQ(SteamCpl(c.T).num(), want) << c.T;
     }
     EXPECT_TRUE(SteamCpl(705).empty());
     EXPECT_TRUE(SteamCpV(705, 100).empty());
-    EXPECT_TRUE(log.entries.empty());  // a window without width is not an error
+    EXPECT_TRUE(log.entries.empty());             // a window without width is not an error
     const double cp = SteamCpV(1000, 100).num();  // secant between 705 F and 1295 F
     EXPECT_DOUBLE_EQ(cp, (SteamHv(1295, 100).num() - SteamHv(705, 100).num()) / 590);
 }
@@ -99,11 +102,12 @@ TEST(SteamProperties, AtTheNormalBoilingPoint) {
 
 TEST(SteamProperties, FailuresAreLoggedAndEmpty) {
     zeltest::LogRecorder log;
-    EXPECT_TRUE(SteamSpVoll(710).empty());       // cube root above the critical point
-    EXPECT_TRUE(SteamSpVolv(300, 0).empty());    // no pressure: division by zero
+    EXPECT_TRUE(SteamSpVoll(710).empty());         // cube root above the critical point
+    EXPECT_TRUE(SteamSpVolv(300, 0).empty());      // no pressure: division by zero
     EXPECT_TRUE(SteamViscv(-10, 14.696).empty());  // square root of a negative F
-    EXPECT_TRUE(SteamKv(40, 1e12).empty());      // the exponential overflows
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{"Steam: SteamSpVoll", "Steam: SteamSpVolv", "Steam: SteamViscv", "Steam: SteamKv"}));
+    EXPECT_TRUE(SteamKv(40, 1e12).empty());        // the exponential overflows
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"Steam: SteamSpVoll", "Steam: SteamSpVolv", "Steam: SteamViscv",
+                                                     "Steam: SteamKv"}));
     EXPECT_EQ(log.entries[0].number, 5);
     EXPECT_EQ(log.entries[1].number, 11);
     EXPECT_EQ(log.entries[3].number, 6);

@@ -9,16 +9,34 @@
 using namespace UConCalcs;
 
 TEST(Catalogue, NameLookupIgnoresCaseButNothingElse) {
-    struct Case { std::int16_t (*lookup)(std::string_view); const char* name; int want; };
+    struct Case {
+        std::int16_t (*lookup)(std::string_view);
+        const char* name;
+        int want;
+    };
     const Case cases[] = {
-        {GetLengthUnitsIndex, "Feet", 1}, {GetLengthUnitsIndex, "FEET", 1}, {GetLengthUnitsIndex, "ft", 1},
-        {GetLengthUnitsIndex, "Ft", 1}, {GetLengthUnitsIndex, " ft", -1}, {GetLengthUnitsIndex, "foot", -1},
-        {GetLengthUnitsIndex, "m", 7}, {GetLengthUnitsIndex, "M", 7}, {GetLengthUnitsIndex, "mm", 5},
-        {GetLengthUnitsIndex, "Mi", 3}, {GetTempUnitsIndex, "\u00b0K", 3}, {GetTempUnitsIndex, "K", 3},
-        {GetTempUnitsIndex, "\u00b0k", 3}, {GetTempUnitsIndex, "k", 3}, {GetPowerUnitsIndex, "w (aBs)", 6},
-        {GetPowerUnitsIndex, "J/S", 9}, {GetDensityUnitsIndex, "lb/cu in", 1}, {GetDensityUnitsIndex, "lb/cu in.", 1},
-        {GetDensityUnitsIndex, "Feet", -1}, {GetThCondUnitsIndex, "btu/hr-sq ft-f per in", 0},
-        {GetSpEnergyPerDegUnitsIndex, "Btu/lb-F", 4}, {GetPressureUnitsIndex, "ATM.", 2},
+        {GetLengthUnitsIndex, "Feet", 1},
+        {GetLengthUnitsIndex, "FEET", 1},
+        {GetLengthUnitsIndex, "ft", 1},
+        {GetLengthUnitsIndex, "Ft", 1},
+        {GetLengthUnitsIndex, " ft", -1},
+        {GetLengthUnitsIndex, "foot", -1},
+        {GetLengthUnitsIndex, "m", 7},
+        {GetLengthUnitsIndex, "M", 7},
+        {GetLengthUnitsIndex, "mm", 5},
+        {GetLengthUnitsIndex, "Mi", 3},
+        {GetTempUnitsIndex, "\u00b0K", 3},
+        {GetTempUnitsIndex, "K", 3},
+        {GetTempUnitsIndex, "\u00b0k", 3},
+        {GetTempUnitsIndex, "k", 3},
+        {GetPowerUnitsIndex, "w (aBs)", 6},
+        {GetPowerUnitsIndex, "J/S", 9},
+        {GetDensityUnitsIndex, "lb/cu in", 1},
+        {GetDensityUnitsIndex, "lb/cu in.", 1},
+        {GetDensityUnitsIndex, "Feet", -1},
+        {GetThCondUnitsIndex, "btu/hr-sq ft-f per in", 0},
+        {GetSpEnergyPerDegUnitsIndex, "Btu/lb-F", 4},
+        {GetPressureUnitsIndex, "ATM.", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(c.lookup(c.name), c.want) << c.name;
 }
@@ -56,6 +74,7 @@ TEST(Catalogue, IndexToNameUsesASpareSlotAndLogsOtherStrays) {
     EXPECT_EQ(GetTempUnitsName(99), "");
     ASSERT_EQ(log.entries.size(), 4u);
     EXPECT_EQ(log.entries[0].number, 9);
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{"UConCalcs : GetLengthUnitsName ", "UConCalcs : GetLengthUnitsName ",
-                                                     "UConCalcs :  GetThCondUnitsName", "UConCalcs : GetTempUnitsName "}));
+    EXPECT_EQ(log.texts(),
+              (std::vector<std::string>{"UConCalcs : GetLengthUnitsName ", "UConCalcs : GetLengthUnitsName ",
+                                        "UConCalcs :  GetThCondUnitsName", "UConCalcs : GetTempUnitsName "}));
 }

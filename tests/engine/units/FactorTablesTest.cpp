@@ -60,7 +60,8 @@ TEST(FactorTables, ComputedAndTellingEntries) {
         EXPECT_EQ(GetPowerUnitsConvFac(6, u), GetPowerUnitsConvFac(9, u));
         EXPECT_EQ(GetPowerUnitsConvFac(u, 6), GetPowerUnitsConvFac(u, 9));
     }
-    for (std::int16_t u = 0; u < 5; ++u) EXPECT_EQ(GetSpEnergyPerDegUnitsConvFac(3, u), GetSpEnergyPerDegUnitsConvFac(4, u));
+    for (std::int16_t u = 0; u < 5; ++u)
+        EXPECT_EQ(GetSpEnergyPerDegUnitsConvFac(3, u), GetSpEnergyPerDegUnitsConvFac(4, u));
     EXPECT_EQ(GetSpEnergyPerDegUnitsConvFac(3, 4), 1.0);
 }
 
@@ -75,7 +76,8 @@ TEST(FactorTables, SpareIndicesGiveZeroAndStraysAreLogged) {
     EXPECT_EQ(GetFlowRateUnitsConvFac(12, 0), 0.0);
     EXPECT_EQ(GetHeatFluxUnitsConvFac(-1, 0), 0.0);
     EXPECT_EQ(GetThCondUnitsConvFac(0, 7), 0.0);
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{"UConCalcs : GetFlowRateUnitsConvFac ", "UConCalcs : GetFlowRateUnitsConvFac ",
-                                                     "UConCalcs : GetHeatFluxUnitsConvFac ", "UConCalcs : GetThCondUnitsConvFac "}));
+    EXPECT_EQ(log.texts(),
+              (std::vector<std::string>{"UConCalcs : GetFlowRateUnitsConvFac ", "UConCalcs : GetFlowRateUnitsConvFac ",
+                                        "UConCalcs : GetHeatFluxUnitsConvFac ", "UConCalcs : GetThCondUnitsConvFac "}));
     EXPECT_EQ(log.entries[0].number, 9);
 }

@@ -31,10 +31,13 @@ TEST_F(UnitsPage, StartsOnLengthWithAnEmptyFromList) {
 }
 
 TEST_F(UnitsPage, ConvertsAtEveryKeystroke) {
-    struct Step { const char* typed; const char* shown; };
+    struct Step {
+        const char* typed;
+        const char* shown;
+    };
     const Step steps[] = {
-        {"1", "0.083333"}, {"12", "0.999996"}, {"12.", "0.999996"}, {"", ""}, {"   ", ""},
-        {"-", ""}, {"-5", "-0.416665"}, {".", ""}, {".5", "0.0416665"},
+        {"1", "0.083333"},   {"12", "0.999996"}, {"12.", "0.999996"}, {"", ""}, {"   ", ""}, {"-", ""},
+        {"-5", "-0.416665"}, {".", ""},          {".5", "0.0416665"},
     };
     for (const auto& s : steps) {
         Type(s.typed);
