@@ -5,7 +5,7 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-20}
-app=$build/bin/ZELAssistant
+app=$build/bin/zel-assistant
 bare=$build/bench/bare_window
 
 # Under Xvfb, and inside a D-Bus session as on any desktop (the notification-area check asks the session bus).

@@ -9,7 +9,7 @@ if ((${#missing[@]})); then apt-get update && apt-get install -y --no-install-re
 export XDG_RUNTIME_DIR=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1280x800x24" dbus-launch --exit-with-session bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/bin/ZELAssistant & app=$!
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/bin/zel-assistant & app=$!
   sleep 3
   /usr/bin/python3 tools/a11y_check.py
   kill $app'

@@ -8,6 +8,7 @@ packages=(
   units
   qt6-base-dev fonts-liberation
   xvfb xauth
+  desktop-file-utils appstream help2man dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     QTemporaryDir folder;
     frmZELAssistant::Options options;
-    options.platform.programFolder = QCoreApplication::applicationDirPath() + "/../src";
+    options.platform.programFolder = QCoreApplication::applicationDirPath();
+    options.platform.dataFolder = Platform::DataFolderFor(QCoreApplication::applicationDirPath());
     options.serviceUrl = "http://127.0.0.1:9";  // offline: the local banner page
     options.platform.filesFolder = options.platform.systemFolder = folder.path();
     options.trayAvailable = false;

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once in a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer in a second build folder.
+# Installs what is missing, then builds and tests every build type a user or CI meets, warnings as errors:
+# RelWithDebInfo with every test; Release as the run command builds it, installed into a temporary root and
+# packaged as a .deb that is installed, used and removed; Debug with AddressSanitizer and
+# UndefinedBehaviorSanitizer running every test again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_WERROR=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON -DZEL_BUILD_BENCH=OFF
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZEL_WERROR=ON -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCH=OFF
+cmake --build build-release -j2
+bash tools/check_install.sh build-release
+if [ "$(id -u)" = 0 ]; then
+  bash tools/check_package.sh build-release
+else
+  echo "test.sh: not root, so the package is not installed and removed (tools/check_package.sh)"
+fi
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON -DZEL_WERROR=ON -DZEL_BUILD_BENCH=OFF
 cmake --build build-asan -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j2

@@ -49,11 +49,12 @@ void DrawColumn(QPainter& p, const QRectF& r) {
 }
 }  // namespace
 
-QIcon AppIcon() {
-    QPixmap pm(32, 32);
+QPixmap AppIconPixmap(int size) {
+    QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);  // drawn on a 32 x 32 grid at every size
     p.setBrush(kNavy);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
@@ -64,7 +65,13 @@ QIcon AppIcon() {
     p.setPen(QPen(QColor(255, 190, 60), 2));
     p.drawLine(22, 9, 27, 9);
     p.drawLine(27, 9, 27, 16);
-    return QIcon(pm);
+    return pm;
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(AppIconPixmap(size));
+    return icon;
 }
 
 QPixmap Logo(const QSize& size) {

@@ -6,6 +6,7 @@
 
 namespace Artwork {
 QIcon AppIcon();
+QPixmap AppIconPixmap(int size);  // the icon at one size; also the installed icons (tools/render_icons.cpp)
 QPixmap Logo(const QSize& size);                // the banner's 234 x 60 logo
 QPixmap InformationSign();                      // 38 x 37
 QPixmap KeyFace(int operatorIndex, bool bold);  // square root (5), 10^x (8), e^x (10), x^y (11); 40 x 22

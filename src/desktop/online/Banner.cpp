@@ -7,10 +7,10 @@
 #include "desktop/online/WebBrowserModule.h"
 #include "engine/numeric/Guard.h"
 
-Banner::Pages Banner::Pages::For(const QString& programFolder, const QString& serviceUrl) {
+Banner::Pages Banner::Pages::For(const QString& bannerFolder, const QString& serviceUrl) {
     QString service = serviceUrl;
     while (service.endsWith('/')) service.chop(1);
-    const QString folder = QUrl::fromLocalFile(programFolder).toString();
+    const QString folder = QUrl::fromLocalFile(bannerFolder).toString();
     return {folder + "/zel.htm", folder + "/zelgg.htm", service + "/ZELATestConn.asp", service + "/zelahome.asp",
             service};
 }

@@ -20,7 +20,7 @@ public:
         QString testPage;     // <service>/ZELATestConn.asp
         QString homePage;     // <service>/zelahome.asp
         QString serviceRoot;  // the service's address without a trailing slash: the site's root
-        static Pages For(const QString& programFolder, const QString& serviceUrl);
+        static Pages For(const QString& bannerFolder, const QString& serviceUrl);
     };
 
     Banner(AppState& state, Pages pages, QWidget* bannerBox, QWidget* hiddenParent, QWidget* window);

@@ -13,7 +13,7 @@ namespace {
 QPointer<QTextBrowser> helpWindow;
 }
 
-void ShowHelpContents(const QString& programFolder) {
+void ShowHelpContents(const QString& helpFolder) {
     zel::GuardVoid(" ContextIDs : ShowHelpContents ", [&] {
         if (!helpWindow) {
             helpWindow = new QTextBrowser;
@@ -24,13 +24,13 @@ void ShowHelpContents(const QString& programFolder) {
             helpWindow->setOpenExternalLinks(true);
             helpWindow->resize(560, 600);
         }
-        const QString contents = programFolder + "/help/index.html";
+        const QString contents = helpFolder + "/index.html";
         if (QFileInfo::exists(contents)) {
-            helpWindow->setSearchPaths({programFolder + "/help"});
+            helpWindow->setSearchPaths({helpFolder});
             helpWindow->setSource(QUrl::fromLocalFile(contents));
         } else {
             helpWindow->setHtml("<h3>Help is not installed</h3><p>The help pages were not found in " +
-                                programFolder.toHtmlEscaped() + "/help.</p>");
+                                helpFolder.toHtmlEscaped() + ".</p>");
         }
         helpWindow->show();
         helpWindow->raise();

@@ -129,7 +129,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
 
     timer1_.setObjectName("Timer1");
     timer1_.setInterval(60000);
-    banner_ = new Banner(state_, Banner::Pages::For(options_.platform.programFolder, options_.serviceUrl), picture1_,
+    banner_ = new Banner(state_, Banner::Pages::For(options_.platform.BannerFolder(), options_.serviceUrl), picture1_,
                          unitsView_, this);
     banner_->setTimeBound(options_.bannerTimeBoundMs);
     connect(&timer1_, &QTimer::timeout, this, [this] { banner_->Timer1_Timer(); });
@@ -502,4 +502,4 @@ void frmZELAssistant::mnumnuAbout_Click() {
     about.exec();
 }
 
-void frmZELAssistant::mnumnuHTopic_Click() { Module1::ShowHelpContents(options_.platform.programFolder); }
+void frmZELAssistant::mnumnuHTopic_Click() { Module1::ShowHelpContents(options_.platform.HelpFolder()); }

@@ -23,9 +23,14 @@ QString UserDataFolder() {
 Platform Platform::ForProgramFolder(const QString& programFolder) {
     Platform p;
     p.programFolder = programFolder;
+    p.dataFolder = DataFolderFor(programFolder);
     p.systemFolder = UserDataFolder();
     p.filesFolder = CanWrite(programFolder) ? programFolder : p.systemFolder;
     return p;
+}
+
+QString Platform::DataFolderFor(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + "/../share/zel-assistant");
 }
 
 void Platform::WriteSetting(const QString& section, const QString& key, const QString& value) const {

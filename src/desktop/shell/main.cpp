@@ -1,11 +1,14 @@
 // ZEL Assistant: the desktop program.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "desktop/shell/MainWindow.h"
@@ -13,12 +16,43 @@
 #include "engine/numeric/ErrorLog.h"
 
 namespace Module1 {
+namespace {
+// For an installation check and for a user who asks where things are.
+int CheckFiles(const Platform& platform) {
+    int missing = 0;
+    auto show = [&](const char* what, const QString& path) {
+        const bool found = QFileInfo::exists(path);
+        missing += found ? 0 : 1;
+        std::printf("%-14s %s%s\n", what, qPrintable(path), found ? "" : "  (missing)");
+    };
+    std::printf("%-14s %s\n", "program:", qPrintable(platform.programFolder));
+    show("help:", platform.HelpFolder() + "/index.html");
+    show("banner:", platform.BannerFolder() + "/zel.htm");
+    show("check page:", platform.BannerFolder() + "/zelgg.htm");
+    std::printf("%-14s %s\n", "settings:", qPrintable(platform.SettingsPath()));
+    std::printf("%-14s %s\n", "error log:", qPrintable(platform.ErrorLogPath()));
+    return missing ? 1 : 0;
+}
+}  // namespace
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZELAssistant");
     QApplication::setOrganizationName("ZEL");
+    QApplication::setApplicationVersion(ZEL_VERSION);
+    QGuiApplication::setDesktopFileName(ZEL_APP_ID);  // ties the window to its menu entry and icon
     QApplication::setQuitOnLastWindowClosed(false);  // closing the window only hides it
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("ZEL Assistant: units, steam, line pressure drop and a calculator.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption checkFiles("check-files",
+                                        "Print where the program finds its pages and keeps its files, then end; "
+                                        "exit status 1 when a shipped page is missing.");
+    parser.addOption(checkFiles);
+    parser.process(app);
+    if (parser.isSet(checkFiles)) return CheckFiles(Platform::ForProgramFolder(QCoreApplication::applicationDirPath()));
 
     // One instance per user: a lock file that a crashed instance does not leave held.
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -220,14 +220,14 @@ void CalculatorModel::Cancel_Click() {
     GuardVoid("frmZELAssistant: Cancel_click", [&] {
         pendingCount_ = 0;
         operandCount_ = 0;
-        display_ = "0";
+        display_ = '0';  // the character: GCC 12 misreports "0" here as overlapping (-Wrestrict)
         FocusTabs();
     });
 }
 
 void CalculatorModel::CancelEntry_Click() {
     GuardVoid("frmZELAssistant: CancelEntry_Click", [&] {
-        display_ = "0";
+        display_ = '0';
         FocusTabs();
     });
 }

@@ -54,6 +54,7 @@ class MainWindowTest : public QObject {
     frmZELAssistant* Make(bool tray = true) {
         frmZELAssistant::Options o;
         o.platform.programFolder = ZEL_PROGRAM_DIR;
+        o.platform.dataFolder = Platform::DataFolderFor(ZEL_PROGRAM_DIR);
         o.serviceUrl = "http://127.0.0.1:9";  // nothing listens there: the banner stays offline
         o.platform.filesFolder = folder_->path();
         o.platform.systemFolder = folder_->path();

@@ -1,0 +1,19 @@
+# cpack -G DEB from a Release build: one package with both programs, its dependencies computed from the
+# libraries the programs link (dpkg-shlibdeps), installed under /usr.
+set(CPACK_PACKAGE_NAME zel-assistant)
+set(CPACK_PACKAGE_VENDOR "ZEL Assistant developers")
+set(CPACK_PACKAGE_CONTACT "ZEL Assistant developers <maintainers@zelassistant.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Units, steam, line pressure drop and a calculator for process engineers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Units, steam, line pressure drop and a calculator for process engineers
+ ZEL Assistant is one compact window with four tools: unit conversion for
+ seventeen properties, saturated and superheated steam, single-phase line
+ pressure drop, and a pocket calculator with a clock and a stopwatch. The zel
+ command line drives the same engine for scripts.")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary root and checks the installed tree as a user meets it: zel converts
+# from any folder, the desktop program finds its pages from /, the menu entry and metainfo validate.
+# Usage: tools/check_install.sh BUILD-FOLDER
+set -euo pipefail
+build=${1:?usage: tools/check_install.sh BUILD-FOLDER}
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+fail() { echo "check_install: $*" >&2; exit 1; }
+
+usr=$root/usr
+id=$(basename "$usr"/share/applications/*.desktop .desktop)
+for f in bin/zel bin/zel-assistant share/zel-assistant/help/index.html share/zel-assistant/banner/zel.htm \
+         share/zel-assistant/banner/zelgg.htm share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
+         share/man/man1/zel.1.gz share/bash-completion/completions/zel; do
+  [[ -e $usr/$f ]] || [[ $f == *.1.gz && -e $usr/${f%.gz} ]] || fail "missing $f"
+done
+
+cd /
+[[ $("$usr/bin/zel" convert 12 in ft) == 0.999996 ]] || fail "installed zel does not convert"
+out=$(HOME=$root/home XDG_RUNTIME_DIR=$root QT_QPA_PLATFORM=offscreen "$usr/bin/zel-assistant" --check-files) \
+  || fail "installed program misses its pages: $out"
+grep -q "help: *$usr/share/zel-assistant/help/index.html" <<<"$out" || fail "help looked up elsewhere: $out"
+desktop-file-validate "$usr/share/applications/$id.desktop"
+grep -q '^Exec=zel-assistant' "$usr/share/applications/$id.desktop" || fail "Exec does not name the program"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo does not validate"
+bash -c "source $usr/share/bash-completion/completions/zel && complete -p zel" >/dev/null || fail "completion"
+echo "check_install: the installed tree under $usr is complete and works from /"
