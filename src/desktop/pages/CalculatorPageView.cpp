@@ -154,8 +154,9 @@ void CalculatorPageView::UseBoldPictures(bool bold) {
 }
 
 bool CalculatorPageView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && onKeyRelease && watched != start_ && watched != reset_)
-        onKeyRelease(static_cast<QKeyEvent*>(event));
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && onKey && watched != start_ &&
+        watched != reset_)
+        onKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         if (watched == start_) watch_.cmdStart_LostFocus();
         if (watched == reset_) watch_.cmdClear_LostFocus();

@@ -15,8 +15,8 @@ class CalculatorPageView : public QWidget {
 public:
     CalculatorPageView(CalculatorModel& calc, StopwatchModel& watch, QWidget* parent = nullptr);
     void Render();
-    // Key releases on the keys go to the window's key capture.
-    std::function<void(QKeyEvent*)> onKeyRelease;
+    // Key presses and releases on the keys go to the window's key capture.
+    std::function<void(QKeyEvent*)> onKey;
     void UseBoldPictures(bool bold);
     QPushButton* equalsButton() const { return operators_[4]; }
 

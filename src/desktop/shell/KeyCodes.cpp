@@ -11,6 +11,7 @@ int VirtualKeyCode(const QKeyEvent& e) {
         case Qt::Key_Plus: return 107;
         case Qt::Key_Minus: return keypad ? 109 : 189;
         case Qt::Key_Period: return keypad ? 110 : 190;
+        case Qt::Key_Comma: return keypad ? 110 : 0;  // the keypad's separator key on German and other layouts
         case Qt::Key_Slash: return keypad ? 111 : 191;
         case Qt::Key_Return:
         case Qt::Key_Enter: return 13;
@@ -18,6 +19,20 @@ int VirtualKeyCode(const QKeyEvent& e) {
         case Qt::Key_Equal: return 187;
         default: return 0;
     }
+}
+
+void KeyUpCapture::Press(const QKeyEvent& e) {
+    // Without a physical key (a synthesised event) there is nothing to pair a release with.
+    if (!e.isAutoRepeat() && e.nativeScanCode() != 0) pressed_.insert(e.nativeScanCode(), VirtualKeyCode(e));
+}
+
+int KeyUpCapture::Release(const QKeyEvent& e) {
+    if (e.isAutoRepeat() || e.nativeScanCode() == 0) return VirtualKeyCode(e);
+    const auto it = pressed_.constFind(e.nativeScanCode());
+    if (it == pressed_.constEnd()) return VirtualKeyCode(e);
+    const int code = *it;
+    pressed_.erase(it);
+    return code;
 }
 
 }  // namespace KeyCodes

@@ -211,7 +211,9 @@ void frmZELAssistant::BuildTray() {
     tray_->setContextMenu(trayMenu_);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         GuardVoid("frmZELAssistant: Form_MouseMove", [&] {
-            if (reason == QSystemTrayIcon::DoubleClick) TrayDoubleClick();
+            // A double click where the notification area reports one; a click (Trigger) is all that D-Bus
+            // notification areas (KDE Plasma, GNOME's AppIndicator extension) ever report.
+            if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) TrayDoubleClick();
         });
     });
 }
@@ -254,7 +256,7 @@ void frmZELAssistant::EnsurePages() {
     steamView_ = new SteamPageView(*steamModel_);
     pdropView_ = new PressureDropPageView(*pdropModel_);
     calcView_ = new CalculatorPageView(*calcModel_, *watchModel_);
-    calcView_->onKeyRelease = [this](QKeyEvent* e) { Capturekeys(KeyCodes::VirtualKeyCode(*e)); };
+    calcView_->onKey = [this](QKeyEvent* e) { KeyToCalculator(*e); };
     if (boldKeys_) calcView_->UseBoldPictures(true);
     const std::array<QWidget*, 4> views{unitsView_, steamView_, pdropView_, calcView_};
     for (std::size_t i = 1; i < 4; ++i) pageHolders_[i]->layout()->addWidget(views[i]);
@@ -363,11 +365,23 @@ void frmZELAssistant::Capturekeys(int keyCode) {
     });
 }
 
+void frmZELAssistant::KeyToCalculator(const QKeyEvent& e) {
+    if (e.type() == QEvent::KeyPress) {
+        keyUp_.Press(e);
+    } else if (e.type() == QEvent::KeyRelease) {
+        const int code = keyUp_.Release(e);
+        if (!e.isAutoRepeat()) Capturekeys(code);
+    }
+}
+
 bool frmZELAssistant::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyPress)
+        keyUp_.Press(*static_cast<QKeyEvent*>(event));
     if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyRelease) {
         GuardVoid("frmZELAssistant: SSTab1_KeyUp", [&] {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (tabs_->currentIndex() == 3 && !key->isAutoRepeat()) Capturekeys(KeyCodes::VirtualKeyCode(*key));
+            const int code = keyUp_.Release(*key);
+            if (tabs_->currentIndex() == 3 && !key->isAutoRepeat()) Capturekeys(code);
         });
         return true;
     }
@@ -387,7 +401,7 @@ void frmZELAssistant::keyPressEvent(QKeyEvent* event) {
 void frmZELAssistant::DockTopRight() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect avail = screen->geometry();
+    const QRect avail = screen->availableGeometry();  // below a top panel, left of a side panel
     move(avail.right() + 1 - frameGeometry().width(), avail.top());
 }
 
@@ -465,6 +479,11 @@ void frmZELAssistant::closeEvent(QCloseEvent* event) {
 }
 
 void frmZELAssistant::mnumnuExit_Click() {
+    if (!options_.trayAvailable) {
+        // Nothing could bring a hidden window back: Exit ends the program, as the close box does here.
+        mnumnuExitApp_Click();
+        return;
+    }
     hide();  // the connection checks go on: WindowShown stays as it is
     timer2_.stop();
 }

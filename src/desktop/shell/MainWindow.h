@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "desktop/kit/AppState.h"
+#include "desktop/shell/KeyCodes.h"
 #include "desktop/shell/Platform.h"
 #include "engine/calculator/CalculatorModel.h"
 #include "engine/calculator/StopwatchModel.h"
@@ -54,7 +55,8 @@ public:
     void SelectTab(int tab);
     void mnumnuMainForm_Click();
     void mnumnuExitApp_Click();
-    void TrayDoubleClick();
+    void TrayDoubleClick();  // also a single click (Trigger): what D-Bus notification areas send
+    void KeyToCalculator(const QKeyEvent& e);
     void mnumnuAbout_Click();
     void mnumnuHTopic_Click();
 
@@ -89,6 +91,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    KeyCodes::KeyUpCapture keyUp_;
     void Form_Load();
     void BuildMenus();
     void BuildTray();

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include "engine/files/ProfileText.h"
 
 namespace {
 bool CanWrite(const QString& folder) {
@@ -34,7 +37,22 @@ QString Platform::DataFolderFor(const QString& programFolder) {
 }
 
 void Platform::WriteSetting(const QString& section, const QString& key, const QString& value) const {
-    QSettings ini(SettingsPath(), QSettings::IniFormat);
-    ini.setValue(section + "/" + key, value);
-    ini.sync();
+    // As a profile string is written: that key's line alone changes, the rest of the file stays byte for byte,
+    // and the new file replaces the old one whole or not at all.
+    const QString path = SettingsPath();
+    const QFileInfo info(path);
+    constexpr qint64 kMaxSettingsBytes = 1 << 20;  // not a settings file of ours: leave it alone
+    if (info.exists() && (!info.isFile() || info.size() > kMaxSettingsBytes)) return;
+    QByteArray text;
+    if (info.exists()) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return;
+        text = in.read(kMaxSettingsBytes + 1);
+    }
+    const std::string updated = Profile::WriteProfileString(text.toStdString(), section.toStdString(),
+                                                            key.toStdString(), value.toStdString());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return;
+    out.write(updated.data(), static_cast<qint64>(updated.size()));
+    out.commit();
 }

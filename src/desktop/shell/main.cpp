@@ -60,8 +60,10 @@ int Main(int argc, char** argv) {
     QLockFile lock(runtime + "/ZELAssistant.lock");
     if (!lock.tryLock(0)) {
         QMessageBox::warning(nullptr, "ZEL Assistant",
-                             "An instance of this application is already running.\n"
-                             "Double click the tray icon to open the application.");
+                             QString("An instance of this application is already running.\n") +
+                                 (QSystemTrayIcon::isSystemTrayAvailable()
+                                      ? "Click or double-click the tray icon to open the application."
+                                      : "Open it from the taskbar or the window list."));
         return 0;
     }
 

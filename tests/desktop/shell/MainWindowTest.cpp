@@ -204,6 +204,105 @@ private slots:
         QCOMPARE(Setting("ZEL/Icon"), QString("PQR"));
     }
 
+    void withoutANotificationAreaFileExitEndsTheProgram() {
+        w_.reset(Make(false));
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        Find<QAction>("mnumnuExit")->trigger();
+        QCOMPARE(ended_, 1);  // a hidden window without a tray icon could never be reached again
+    }
+
+    void trayIconClickOrDoubleClickShowsTheWindow() {
+        struct Case {
+            QSystemTrayIcon::ActivationReason reason;
+            bool shows;
+        };
+        const Case cases[] = {{QSystemTrayIcon::Trigger, true},  // D-Bus notification areas: a click
+                              {QSystemTrayIcon::DoubleClick, true},
+                              {QSystemTrayIcon::Context, false},
+                              {QSystemTrayIcon::MiddleClick, false}};
+        for (const Case& c : cases) {
+            w_->close();
+            QVERIFY(!w_->isVisible());
+            emit w_->trayIcon()->activated(c.reason);
+            QCOMPARE(w_->isVisible(), c.shows);
+        }
+    }
+
+    void calculatorKeysActOnTheCharacterOfThePress() {
+        w_->SelectTab(3);
+        QTabBar* bar = Find<QTabWidget>("SSTab1")->tabBar();
+        bar->setFocus();
+        // Physical keys as X11 numbers them; Shift let go before or after the key it shifted.
+        enum : quint32 { kShift = 50, k2 = 11, k3 = 12, k4 = 13, k6 = 15, k8 = 17, k9 = 18, kMinus = 20, kEqual = 21,
+                         kEnter = 36, kKpSeparator = 91, kKp5 = 84 };
+        auto send = [&](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, quint32 scan, const QString& text) {
+            QKeyEvent e(type, key, mods, scan, 0, 0, text);
+            QApplication::sendEvent(bar, &e);
+        };
+        auto digit = [&](int d, quint32 scan) {
+            send(QEvent::KeyPress, Qt::Key(Qt::Key_0 + d), Qt::NoModifier, scan, QString::number(d));
+            send(QEvent::KeyRelease, Qt::Key(Qt::Key_0 + d), Qt::NoModifier, scan, QString::number(d));
+        };
+        auto shifted = [&](Qt::Key shiftedKey, const QString& shiftedText, Qt::Key plainKey, const QString& plainText,
+                           quint32 scan, bool shiftUpFirst) {
+            send(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, kShift, {});
+            send(QEvent::KeyPress, shiftedKey, Qt::ShiftModifier, scan, shiftedText);
+            if (shiftUpFirst) {
+                send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, kShift, {});
+                send(QEvent::KeyRelease, plainKey, Qt::NoModifier, scan, plainText);
+            } else {
+                send(QEvent::KeyRelease, shiftedKey, Qt::ShiftModifier, scan, shiftedText);
+                send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, kShift, {});
+            }
+        };
+        auto enter = [&] {
+            send(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, kEnter, "\r");
+            send(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, kEnter, "\r");
+        };
+        for (bool shiftUpFirst : {true, false}) {
+            Find<QPushButton>("Cancel")->click();
+            digit(9, k9);
+            shifted(Qt::Key_Asterisk, "*", Qt::Key_8, "8", k8, shiftUpFirst);
+            digit(4, k4);
+            send(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, kMinus, "-");
+            send(QEvent::KeyRelease, Qt::Key_Minus, Qt::NoModifier, kMinus, "-");
+            digit(6, k6);
+            enter();
+            QCOMPARE(Find<QLabel>("Readout")->text(), QString("30"));
+
+            Find<QPushButton>("Cancel")->click();
+            digit(2, k2);
+            shifted(Qt::Key_Plus, "+", Qt::Key_Equal, "=", kEqual, shiftUpFirst);
+            digit(3, k3);
+            enter();
+            QCOMPARE(Find<QLabel>("Readout")->text(), QString("5"));
+        }
+        // The keypad's separator key, a comma on German and other layouts, is the point.
+        Find<QPushButton>("Cancel")->click();
+        digit(2, k2);
+        send(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, kKpSeparator, ",");
+        send(QEvent::KeyRelease, Qt::Key_Comma, Qt::KeypadModifier, kKpSeparator, ",");
+        send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, kKp5, "5");
+        send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, kKp5, "5");
+        QCOMPARE(Find<QLabel>("Readout")->text(), QString("2.5"));
+    }
+
+    void aSettingsMarkerChangesItsLineAndKeepsTheRestOfTheFile() {
+        const QByteArray before =
+            "; kept by hand\r\n[zel]\r\nIcon=PQR\r\ntray = old\r\nList=a;b\r\nwith blank=1\r\n\r\n[Other]\r\nTray=X\r\n";
+        {
+            QFile f(folder_->path() + "/ZELUser.ini");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        w_->showMinimized();  // writes [ZEL] Tray=ABC
+        QTRY_VERIFY(!w_->isVisible());
+        QFile f(folder_->path() + "/ZELUser.ini");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(before).replace("tray = old", "tray =ABC"));
+    }
+
     void trayMenuShowsAndCloses() {
         QCOMPARE(w_->trayIcon()->toolTip(), QString("ZEL Assistant"));
         const auto actions = w_->trayMenu()->actions();
