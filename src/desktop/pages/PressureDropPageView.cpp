@@ -45,15 +45,19 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
     for (int i = 0; i < 4; ++i) {
         const Input& in = inputs[i];
         const double top = 810 + i * 330;
-        Place(Named(new QLabel(in.caption, this), QString("lblPDrop(%1)").arg(i)), 105, top + 45, 900, 225);
+        auto* caption = Named(new QLabel(in.caption, this), QString("lblPDrop(%1)").arg(i));
+        Place(caption, 105, top + 45, 900, 225);
         lists_[Idx(in.list)] = Named(new QComboBox(this), in.listName, QString(in.what) + " unit");
+        caption->setBuddy(lists_[Idx(in.list)]);
         Place(lists_[Idx(in.list)], 1020, top, 1380, 300);
         boxes_[Idx(in.box)] = Named(new QLineEdit(this), in.boxName, in.what);
         boxes_[Idx(in.box)]->setMaxLength(8);
         Place(boxes_[Idx(in.box)], 2460, top, 900, 300);
     }
-    Place(Named(new QLabel("Pipe Material (Roughness)", this), "lblPDrop(4)"), 105, 2160, 2295, 225);
+    auto* materialCaption = Named(new QLabel("Pipe Material (Roughness)", this), "lblPDrop(4)");
+    Place(materialCaption, 105, 2160, 2295, 225);
     lists_[Idx(List::Material)] = Named(new QComboBox(this), "cmbMaterial", "Pipe material");
+    materialCaption->setBuddy(lists_[Idx(List::Material)]);
     Place(lists_[Idx(List::Material)], 105, 2400, 2295, 300);
     roughnessLabel_ = Bordered(ResultLabel(this, "lblRoughnessVal", "Roughness, ft"));
     Place(roughnessLabel_, 2460, 2400, 900, 300);
@@ -77,8 +81,10 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
          "Pressure drop", 3360},
     };
     for (const Output& o : outputs) {
-        Place(Named(new QLabel(o.caption, this), QString("lblPDrop(%1)").arg(o.label)), 105, o.top, 2295, 225);
+        auto* caption = Named(new QLabel(o.caption, this), QString("lblPDrop(%1)").arg(o.label));
+        Place(caption, 105, o.top, 2295, 225);
         lists_[Idx(o.list)] = Named(new QComboBox(this), o.listName, QString(o.what) + " unit");
+        caption->setBuddy(lists_[Idx(o.list)]);
         Place(lists_[Idx(o.list)], 105, o.top + 240, 2295, 300);
         *o.value = Bordered(ResultLabel(this, o.valueName, o.what));
         Place(*o.value, 2460, o.top + 240, 900, 300);
@@ -96,7 +102,7 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
             Render();
         });
     for (std::size_t b = 0; b < boxes_.size(); ++b)
-        connect(boxes_[b], &QLineEdit::textEdited, this, [this, b](const QString& t) {
+        connect(boxes_[b], &QLineEdit::textChanged, this, [this, b](const QString& t) {
             model_.Type(static_cast<Box>(b), t.toStdString());
             Render();
         });

@@ -25,9 +25,11 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
     const char* const accessible[3] = {"Temperature unit", "Pressure unit", "Output unit system"};
     for (int i = 0; i < 3; ++i) {
         const double top = 810 + i * 315;
-        Place(Named(new QLabel(rowNames[i], this), QString("lblunits(%1)").arg(i)), 105, top + 45, 1350, 225);
+        auto* caption = Named(new QLabel(rowNames[i], this), QString("lblunits(%1)").arg(i));
+        Place(caption, 105, top + 45, 1350, 225);
         QComboBox* combo =
             i < 2 ? units_[static_cast<std::size_t>(i)] = new QComboBox(this) : unitSystem_ = new QComboBox(this);
+        caption->setBuddy(combo);
         Named(combo, i < 2 ? QString("cboUnits(%1)").arg(i) : QString("cboUnitSystem"), accessible[i]);
         Place(combo, 1500, top, 1860, 300);
     }
@@ -87,7 +89,7 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
             model_.SelectUnit(i, index);
             Render();
         });
-        connect(txtIn_[static_cast<std::size_t>(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        connect(txtIn_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) {
             model_.TypeIn(i, t.toStdString());
             Render();
         });

@@ -10,8 +10,10 @@ using namespace ViewKit;
 UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("UnitsPage");
     setFont(PageFont());
-    Place(Named(new QLabel("Property", this), "lblUC(0)"), 105, 795);
+    auto* propertyCaption = Named(new QLabel("Property", this), "lblUC(0)");
+    Place(propertyCaption, 105, 795);
     properties_ = Named(new QComboBox(this), "cboUCProperties", "Property");
+    propertyCaption->setBuddy(properties_);
     Place(properties_, 105, 1035, 3240, 315);
     Place(Named(new QLabel("Convert from:", this), "lblUC(1)"), 108, 1764);
     inValue_ = Named(new QLineEdit(this), "txtUCInValue", "Value to convert");
@@ -52,14 +54,21 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
             model_.SelectUnit(i, index);
             Render();
         });
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { model_.TypeUnitText(i, text.toStdString()); });
+        // Typing, pasting, dictation and assistive tools all change the text; choosing from the list does too,
+        // but moves the current item first, and that is the list's own event.
+        connect(combo->lineEdit(), &QLineEdit::textChanged, this, [this, i, combo](const QString& text) {
+            if (combo->currentIndex() != shownIndex_[static_cast<std::size_t>(i)]) {
+                shownIndex_[static_cast<std::size_t>(i)] = combo->currentIndex();
+                return;
+            }
+            model_.TypeUnitText(i, text.toStdString());
+        });
     }
     connect(properties_, &QComboBox::activated, this, [this](int index) {
         model_.SelectProperty(index);
         Render();
     });
-    connect(inValue_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(inValue_, &QLineEdit::textChanged, this, [this](const QString& text) {
         model_.SetInValueText(text.toStdString());
         Render();
     });
@@ -74,7 +83,10 @@ void UnitsPageView::Render() {
     props.items = model_.properties();
     props.listIndex = model_.propertyIndex();
     ViewKit::Render(properties_, props);
-    for (int i = 0; i < 2; ++i) ViewKit::Render(units_[static_cast<std::size_t>(i)], model_.units(i));
+    for (std::size_t i = 0; i < 2; ++i) {
+        ViewKit::Render(units_[i], model_.units(static_cast<int>(i)));
+        shownIndex_[i] = units_[i]->currentIndex();
+    }
     ViewKit::Render(inValue_, model_.inValue());
     ViewKit::Render(outValue_, model_.outValue());
 }

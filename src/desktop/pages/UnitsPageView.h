@@ -25,4 +25,5 @@ private:
     QLineEdit* inValue_;
     QLabel* outValue_;
     std::array<ViewKit::DropDownCombo*, 2> units_{};
+    std::array<int, 2> shownIndex_{-1, -1};  // each list's current item as last rendered or chosen
 };

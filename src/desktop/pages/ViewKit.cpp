@@ -50,6 +50,7 @@ void DropDownCombo::focusOutEvent(QFocusEvent* e) {
 
 void Render(QComboBox* box, const zel::ComboBox& state) {
     QSignalBlocker block(box);
+    QSignalBlocker blockEditor(box->lineEdit());  // an editable box's text: a render never re-enters the model
     QStringList items;
     for (const auto& i : state.items) items << QString::fromStdString(i);
     QStringList current;

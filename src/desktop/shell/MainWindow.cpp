@@ -25,6 +25,7 @@
 #include "desktop/pages/PressureDropPageView.h"
 #include "desktop/pages/SteamPageView.h"
 #include "desktop/pages/UnitsPageView.h"
+#include "desktop/pages/AccessibleCombo.h"
 #include "desktop/shell/AboutBox.h"
 #include "desktop/shell/HelpWindow.h"
 #include "desktop/shell/KeyCodes.h"
@@ -70,6 +71,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     if (!options_.clock) options_.clock = [] { return std::time(nullptr); };
     if (options_.serviceUrl.isEmpty()) options_.serviceUrl = ZEL_SERVICE_URL;
 
+    ViewKit::InstallAccessibleCombos();
     host_ = std::make_unique<WindowHost>(this);
     const char sep = QLocale().decimalPoint().isEmpty() ? '.' : QLocale().decimalPoint().at(0).toLatin1();
     unitsModel_ = std::make_unique<UnitsPageModel>(*host_, sep ? sep : '.');

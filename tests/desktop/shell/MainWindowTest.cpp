@@ -1,4 +1,5 @@
 // The real main window, offscreen, in a temporary program folder.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -452,6 +453,45 @@ private slots:
                 QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
         }
         QVERIFY(!Find("Text1(3)")->accessibleDescription().isEmpty());
+    }
+
+    void everyListIsNamedByItsPurposeForScreenReaders() {
+        w_->EnsurePages();
+        const auto lists = w_->findChildren<QComboBox*>();
+        QCOMPARE(lists.size(), 14);
+        for (QComboBox* c : lists) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::ComboBox);
+            QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
+            QCOMPARE(a->text(QAccessible::Name), c->accessibleName());  // the purpose, never the current item
+            QCOMPARE(a->text(QAccessible::Value), c->currentText());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find("cboUnits(1)"))->text(QAccessible::Name),
+                 QString("Pressure unit"));
+        QCOMPARE(Find<QLabel>("lblunits(1)")->buddy(), Find("cboUnits(1)"));
+        QCOMPARE(Find<QLabel>("lblPDrop(4)")->buddy(), Find("cmbMaterial"));
+    }
+
+    void aTextSetByAnAssistiveToolIsTakenAsTyped() {
+        // What AT-SPI's text setting does: the box's text changes without a key being typed.
+        auto setByTool = [](QWidget* box, const QString& text) {
+            QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, text);
+        };
+        setByTool(Find("txtUCInValue"), "12");
+        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("0.999996"));
+        setByTool(Find<QComboBox>("lstUCUnits(1)")->lineEdit(), "Met");
+        QCOMPARE(w_->units().units(1).text, std::string("Met"));
+
+        w_->EnsurePages();
+        setByTool(Find("txtIn(0)"), "14.696");
+        QCOMPARE(w_->steam().txtIn(0).text, std::string("14.696"));
+
+        w_->SelectTab(2);
+        for (auto [box, text] : {std::pair{"Text11(0)", "2"}, {"txtFlow", "10000"}, {"txtDensity", "62.4"},
+                                 {"txtViscosity", "1"}})
+            setByTool(Find(box), text);
+        QCOMPARE(Find<QLabel>("lblReNoVal")->text(), QString("31580"));
     }
 
     void largeFontsScaleTheBannerAndBoldTheKeys() {
