@@ -1,18 +1,28 @@
 #!/usr/bin/python3
-# Lists what a screen reader sees of the running program (AT-SPI) and counts inputs without a name.
+# Lists what a screen reader sees of the running program (AT-SPI): every input and list by the name it is
+# read out with. Exits 1 when an input is unnamed or a list is not named by its purpose.
 import pyatspi, sys, time
+
+LISTS = {
+    "Property", "Convert from unit", "Convert to unit",
+    "Steam calculation", "Temperature unit", "Pressure unit", "Output unit system",
+    "Pipe inside diameter unit", "Flow unit", "Density unit", "Viscosity unit", "Pipe material",
+    "Velocity unit", "Pressure drop unit",
+}
+
 desktop = pyatspi.Registry.getDesktop(0)
 app = None
 for _ in range(40):
     for a in desktop:
-        if a and a.name and 'ZELAssistant' in a.name:
+        if a and a.name and ('ZELAssistant' in a.name or 'zel-assistant' in a.name):
             app = a
     if app: break
     time.sleep(0.25)
 if not app:
     print("app not found"); sys.exit(1)
+
 rows = []
-def walk(node, depth=0):
+def walk(node):
     try:
         role = node.getRoleName()
     except Exception:
@@ -20,8 +30,17 @@ def walk(node, depth=0):
     if role in ('text', 'combo box', 'push button', 'label', 'entry', 'page tab'):
         rows.append((role, node.name, node.description))
     for c in node:
-        walk(c, depth + 1)
+        walk(c)
 walk(app)
-unnamed = [r for r in rows if r[0] in ('text', 'combo box', 'entry') and not r[1]]
-for r in rows[:60]: print(r)
-print("inputs without a name:", len(unnamed))
+
+for r in rows: print(r)
+inputs = [r for r in rows if r[0] in ('text', 'entry')]
+lists = [r for r in rows if r[0] == 'combo box']
+unnamed = [r for r in inputs + lists if not r[1]]
+wrong = [r for r in lists if r[1] and r[1] not in LISTS]
+missing = LISTS - {r[1] for r in lists}
+print(f"inputs: {len(inputs)}, lists: {len(lists)}")
+print("inputs or lists without a name:", len(unnamed))
+for r in wrong: print("list not named by its purpose:", r)
+for n in sorted(missing): print("list not found by its purpose:", n)
+sys.exit(1 if unnamed or wrong or missing else 0)

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev fonts-liberation
   xvfb xauth
   desktop-file-utils appstream help2man dpkg-dev file
+  python3-pyatspi at-spi2-core dbus-x11
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_WERROR=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+# What a screen reader sees of the real program, over AT-SPI under Xvfb.
+env -u QT_QPA_PLATFORM bash tools/a11y_check.sh > build/a11y.txt || { cat build/a11y.txt; exit 1; }
+tail -2 build/a11y.txt
 
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZEL_WERROR=ON -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCH=OFF
 cmake --build build-release -j2
