@@ -55,6 +55,7 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
     QFont big("Arial", 12, QFont::Bold);
     readout_->setFont(big);
     Place(readout_, 90, 480, 3270, 390);
+    MakeCopyable(readout_, [this] { return readout_->text(); });
 
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {

@@ -71,6 +71,7 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Place(cell, c == 0 ? 1620 : 2520, top, 840, 225);
             cells_[static_cast<std::size_t>(index)] = cell;
+            MakeCopyable(cell, [this] { return GridText(); });
         }
         if (r < 4) {
             auto* line = Named(new QFrame(this), QString("Line1(%1)").arg(r));
@@ -116,6 +117,14 @@ bool SteamPageView::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) model_.CalculateLostFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QString SteamPageView::GridText() const {
+    // Tab-separated rows, as a spreadsheet pastes them: the heading, then a quantity and its two values a row.
+    QString out = "\tLiquid\tVapor\n";
+    for (std::size_t r = 0; r < rowCaptions_.size(); ++r)
+        out += rowCaptions_[r]->text().trimmed() + "\t" + cells_[2 * r]->text() + "\t" + cells_[2 * r + 1]->text() + "\n";
+    return out;
 }
 
 void SteamPageView::Render() {

@@ -23,7 +23,7 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
     outValue_->setFrameShape(QFrame::Box);
     outValue_->setLineWidth(1);
     QPalette pal = outValue_->palette();
-    pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    pal.setColor(QPalette::WindowText, Readable(QColor(128, 0, 0), pal.color(QPalette::Window)));  // dark red
     outValue_->setPalette(pal);
     outValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Place(outValue_, 105, 3165, 1650, 315);

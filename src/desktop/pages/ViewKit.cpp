@@ -1,7 +1,12 @@
 #include "desktop/pages/ViewKit.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace ViewKit {
 
@@ -20,13 +25,39 @@ void Place(QWidget* w, double left, double top, double width, double height) {
                    height > 0 ? Twips::ToPx(height) : hint.height());
 }
 
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextOn(const QColor& background, const QPalette& palette) {
+    const QColor candidates[] = {palette.color(QPalette::HighlightedText), palette.color(QPalette::WindowText),
+                                 palette.color(QPalette::Base), QColor(Qt::white), QColor(Qt::black)};
+    QColor best = candidates[0];
+    for (const QColor& c : candidates) {
+        if (Contrast(c, background) >= 4.5) return c;
+        if (Contrast(c, background) > Contrast(best, background)) best = c;
+    }
+    return best;
+}
+
+QColor Readable(const QColor& preferred, const QColor& background) {
+    if (Contrast(preferred, background) >= 4.5) return preferred;
+    const QColor hsl = preferred.toHsl();
+    return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), 255 - hsl.lightness());
+}
+
 QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background) {
     auto* band = Named(new QLabel(text, page), objectName);
     band->setFont(PageFont(true));
     band->setAutoFillBackground(true);
     QPalette pal = band->palette();
     pal.setColor(QPalette::Window, page->palette().color(background));
-    pal.setColor(QPalette::WindowText, page->palette().color(QPalette::HighlightedText));
+    pal.setColor(QPalette::WindowText, TextOn(page->palette().color(background), page->palette()));
     band->setPalette(pal);
     return band;
 }
@@ -35,6 +66,19 @@ QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& d
     auto* l = Named(new QLabel(parent), objectName);
     l->setAccessibleDescription(description);
     return l;
+}
+
+void MakeCopyable(QWidget* result, std::function<QString()> text) {
+    result->setFocusPolicy(Qt::ClickFocus);
+    auto* copy = new QAction(QObject::tr("&Copy"), result);
+    copy->setObjectName(result->objectName() + "Copy");
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, result, [text = std::move(text)] {
+        QGuiApplication::clipboard()->setText(text());
+    });
+    result->addAction(copy);
+    result->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void DropDownCombo::showPopup() {

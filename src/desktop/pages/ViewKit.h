@@ -25,11 +25,22 @@ W* Named(W* w, const QString& objectName, const QString& accessibleName = {}) {
     return w;  // the font comes from the page, set once on it
 }
 
-// A bold heading band across a page: highlight-coloured text on the given system colour.
+// Colours that read on each other under any palette, light or dark (WCAG contrast ratio, 1 to 21).
+double Contrast(const QColor& a, const QColor& b);
+// The first of the palette's text colours that reads on `background` (ratio 4.5), else the one that reads best.
+QColor TextOn(const QColor& background, const QPalette& palette);
+// `preferred` where it reads on `background`; otherwise the same hue at the mirrored lightness.
+QColor Readable(const QColor& preferred, const QColor& background);
+
+// A bold heading band across a page: the given system colour, with text of the palette that reads on it.
 QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background);
 
 // A result label keeps its shown text as its accessible name and describes itself.
 QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description);
+
+// Lets the user copy what a result shows: a click gives it the focus (it stays out of the tab chain), Ctrl+C
+// and the context menu's Copy put `text()` on the clipboard.
+void MakeCopyable(QWidget* result, std::function<QString()> text);
 
 class DropDownCombo : public QComboBox {
 public:

@@ -25,6 +25,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint | Qt
         version->setStyleSheet("background: white; padding: 1px 3px;");
         version->move(Twips::ToPx(4185), Twips::ToPx(1110));
         version->adjustSize();
+        if (version->geometry().right() > width() - 12) version->move(width() - 12 - version->width(), version->y());
         auto* notice = new QLabel("Built for the engineers who keep the plant running.", this);
         notice->setObjectName("Label2");
         notice->setStyleSheet("background: white; padding: 1px 3px;");

@@ -26,6 +26,7 @@
 #include "desktop/pages/SteamPageView.h"
 #include "desktop/pages/UnitsPageView.h"
 #include "desktop/pages/AccessibleCombo.h"
+#include "desktop/pages/ViewKit.h"
 #include "desktop/shell/AboutBox.h"
 #include "desktop/shell/HelpWindow.h"
 #include "desktop/shell/KeyCodes.h"
@@ -51,9 +52,42 @@ public:
         style_->setParent(this);
         tabBar()->setStyle(style_);
     }
+    void SetTabFont(const QFont& font) {
+        tabFont_ = font;
+        FitTabs();
+    }
+
+protected:
+    // Styles differ in tab padding, frames and fonts: whatever the user's style, the captions fit the row,
+    // in a smaller font where they must.
+    void FitTabs() {
+        QTabBar* bar = tabBar();
+        const bool expanding = bar->expanding();
+        bar->setExpanding(false);  // the captions' own widths, not the row's
+        QFont f = tabFont_;
+        for (;;) {
+            bar->setFont(f);
+            if (bar->sizeHint().width() <= width() || f.pointSizeF() <= 6) break;
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        }
+        bar->setExpanding(expanding);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QTabWidget::resizeEvent(e);
+        FitTabs();
+    }
+    void tabInserted(int index) override {
+        QTabWidget::tabInserted(index);
+        FitTabs();
+    }
+    void changeEvent(QEvent* e) override {
+        QTabWidget::changeEvent(e);
+        if (e->type() == QEvent::StyleChange) FitTabs();
+    }
 
 private:
     NarrowTabStyle* style_;
+    QFont tabFont_ = font();
 };
 
 constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
@@ -103,11 +137,12 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     label5_->setAutoFillBackground(true);
     QPalette pal = label5_->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::WindowText));
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::WindowText, ViewKit::TextOn(pal.color(QPalette::Window), palette()));
     label5_->setPalette(pal);
     label5_->setGeometry(Twips::Rect(105, 930, 3450, 225));
 
-    tabs_ = new CompactTabWidget(central);
+    auto* tabs = new CompactTabWidget(central);
+    tabs_ = tabs;
     tabs_->setObjectName("SSTab1");
     tabs_->setAccessibleName("Tools");
     tabs_->setGeometry(Twips::Rect(90, 1185, 3480, 4530));
@@ -115,7 +150,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     tabs_->tabBar()->setUsesScrollButtons(false);
     QFont tabFont("Arial");
     tabFont.setPointSizeF(8.25);
-    tabs_->tabBar()->setFont(tabFont);
+    tabs->SetTabFont(tabFont);
     unitsView_ = new UnitsPageView(*unitsModel_);
     pageHolders_[0] = unitsView_;
     const char* const captions[4] = {"&Units", "&Steam", "&Pressure Drop", "&Calculator"};

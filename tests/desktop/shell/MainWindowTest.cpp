@@ -1,6 +1,9 @@
 // The real main window, offscreen, in a temporary program folder.
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +26,7 @@
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "desktop/pages/ViewKit.h"
 #include "desktop/shell/HelpWindow.h"
 #include "desktop/shell/MainWindow.h"
 #include "engine/numeric/ErrorLog.h"
@@ -492,6 +496,80 @@ private slots:
                                  {"txtViscosity", "1"}})
             setByTool(Find(box), text);
         QCOMPARE(Find<QLabel>("lblReNoVal")->text(), QString("31580"));
+    }
+
+    void everyBandAndResultReadsUnderADarkPalette() {
+        // A dark palette as qt6ct's darker scheme sets it: light shadows, dark windows.
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(50, 50, 50));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Dark, QColor(35, 35, 35));
+        dark.setColor(QPalette::Shadow, QColor(235, 235, 235));
+        dark.setColor(QPalette::Highlight, QColor(40, 120, 200));
+        dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        for (const QPalette& palette : {dark, light}) {
+            QApplication::setPalette(palette);
+            w_.reset(Make());
+            w_->EnsurePages();
+            for (const char* name : {"Label1", "Label5", "Label6", "txtUCOutValue"}) {
+                auto* l = Find<QLabel>(name);
+                const QColor bg = l->autoFillBackground() ? l->palette().color(QPalette::Window)
+                                                          : l->parentWidget()->palette().color(QPalette::Window);
+                QVERIFY2(ViewKit::Contrast(l->palette().color(QPalette::WindowText), bg) >= 4.5, name);
+            }
+        }
+    }
+
+    void tabCaptionsFitTheirRowWhateverTheStyleNeeds() {
+        // A style with wider tab padding or frames leaves less room per caption, as a narrower row does.
+        auto* tabs = Find<QTabWidget>("SSTab1");
+        auto naturalWidth = [tabs] {
+            int sum = 0;
+            for (int i = 0; i < tabs->count(); ++i)
+                sum += tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i).remove('&'));
+            return sum;
+        };
+        QVERIFY(naturalWidth() < tabs->width());
+        for (int i = 0; i < tabs->count(); ++i)  // every caption's text fits its tab
+            QVERIFY(tabs->tabBar()->tabRect(i).width() >
+                    tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i).remove('&')));
+        const double font = tabs->tabBar()->font().pointSizeF();
+        tabs->resize(tabs->width() * 3 / 4, tabs->height());
+        QApplication::processEvents();
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY(tabs->tabBar()->tabRect(i).width() >
+                    tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i).remove('&')));
+        QVERIFY(tabs->tabBar()->font().pointSizeF() < font);  // a smaller font where the padding takes the room
+    }
+
+    void resultsCanBeCopied() {
+        w_->EnsurePages();
+        w_->SelectTab(1);
+        w_->steam().TypeIn(0, "14.696");
+        w_->steam().PressCalculate(false);
+        w_->RenderAll();
+        auto* cell = Find<QLabel>("Text1(3)");
+        QVERIFY(cell->actions().size() == 1);
+        cell->actions().first()->trigger();  // the context menu's Copy, or Ctrl+C on the focused cell
+        const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[0], QString("\tLiquid\tVapor"));
+        QCOMPARE(rows[1].split('\t').size(), 3);
+        QCOMPARE(rows[1].split('\t')[1], Find<QLabel>("Text1(0)")->text());
+
+        w_->SelectTab(3);
+        for (const char* name : {"Number(4)", "Number(2)"}) QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+        auto* readout = Find<QLabel>("Readout");
+        readout->setFocus();
+        QTest::keySequence(readout, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("42"));
+        QTest::keyClick(readout, Qt::Key_5);  // typing after a click on the display still reaches the calculator
+        QCOMPARE(readout->text(), QString("425"));
     }
 
     void largeFontsScaleTheBannerAndBoldTheKeys() {
