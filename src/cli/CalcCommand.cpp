@@ -47,7 +47,7 @@ struct RecordingHost : zel::PageHost {
 void RunCalc(const std::vector<std::string>& args) {
     std::vector<Key> keys;
     for (const std::string& arg : args) {
-        std::istringstream words(Unmark(arg));
+        std::istringstream words(arg);
         std::string token;
         while (words >> token) keys.push_back(ParseKey(token));
     }

@@ -14,7 +14,7 @@ using Box = PressureDropPageModel::Box;
 using List = PressureDropPageModel::List;
 
 struct PdropArgs {
-    std::string id, flow, density, viscosity, roughness, material;
+    std::string id, flow, density, viscosity, roughness, material, input;
     std::string idUnit = "inches", flowUnit = "lb/hr", densityUnit = "lb/cft", viscosityUnit = "Centipoises";
     std::string velocityUnit = "ft/s", pdropUnit = "psi/100 ft";
 };
@@ -25,8 +25,11 @@ int Item(const std::array<std::string, N>& items, const std::string& name, const
     throw UsageError("unknown " + what + " '" + name + "'; accepted: " + Join({items.begin(), items.end()}));
 }
 
-void RunPdrop(const PdropArgs& a) {
+Answer Calculate(const PdropArgs& a) {
     using namespace PressureDrop;
+    for (auto [value, name] :
+         {std::pair{&a.id, "--id"}, {&a.flow, "--flow"}, {&a.density, "--density"}, {&a.viscosity, "--viscosity"}})
+        if (value->empty()) throw UsageError(std::string(name) + " is required");
     const double id = RequireNumber(a.id, "--id");
     const double flow = RequireNumber(a.flow, "--flow");
     const double density = RequireNumber(a.density, "--density");
@@ -55,39 +58,97 @@ void RunPdrop(const PdropArgs& a) {
     page.Select(List::Velocity, Item(kVelocityUnits, a.velocityUnit, "--velocity-unit"));
     page.Select(List::PressureDrop, Item(kPressureDropUnits, a.pdropUnit, "--pdrop-unit"));
     page.Select(List::Material, material);
-    if (material == kUserDefined) page.Type(Box::Roughness, Unmark(a.roughness));
-    // The diameter first: typed later, the pass would ask for it.
-    page.Type(Box::PipeId, Unmark(a.id));
-    page.Type(Box::Flow, Unmark(a.flow));
-    page.Type(Box::Density, Unmark(a.density));
-    page.Type(Box::Viscosity, Unmark(a.viscosity));
+    if (material == kUserDefined) page.Type(Box::Roughness, a.roughness);
+    Trapping([&] {
+        // The diameter first: typed later, the pass would ask for it.
+        page.Type(Box::PipeId, a.id);
+        page.Type(Box::Flow, a.flow);
+        page.Type(Box::Density, a.density);
+        page.Type(Box::Viscosity, a.viscosity);
+        return 0;
+    });
+    Answer out;
+    const std::string& v = page.lblVelocityVal();
+    const std::string& dp = page.lblPressDropValue();
+    const std::string& re = page.lblReNoVal();
+    const std::string& f = page.lblFricFacVal();
+    out.json = {{"velocity", v},
+                {"pressure_drop", dp},
+                {"reynolds", re},
+                {"friction_factor", f},
+                {"velocity_value", NumberOrNull(v)},
+                {"pressure_drop_value", NumberOrNull(dp)},
+                {"reynolds_value", NumberOrNull(re)},
+                {"friction_factor_value", NumberOrNull(f)}};
+    out.csv = {a.id, a.flow, a.density, a.viscosity, v, dp, re, f};
+    out.line = v + "\t" + dp + "\t" + re + "\t" + f;
+    out.text = "Velocity, " + page.list(List::Velocity).text + ": " + v + "\n" + "Pressure Drop, " +
+               page.list(List::PressureDrop).text + ": " + dp + "\n" + "Reynolds No.: " + re + "\n" +
+               "Friction Factor: " + f + "\n";
+    return out;
+}
 
-    if (JsonWanted()) {
-        PrintJson({{"velocity", page.lblVelocityVal()},
-                   {"pressure_drop", page.lblPressDropValue()},
-                   {"reynolds", page.lblReNoVal()},
-                   {"friction_factor", page.lblFricFacVal()}});
-        return;
-    }
-    std::cout << "Velocity, " << page.list(List::Velocity).text << ": " << page.lblVelocityVal() << "\n"
-              << "Pressure Drop, " << page.list(List::PressureDrop).text << ": " << page.lblPressDropValue() << "\n"
-              << "Reynolds No.: " << page.lblReNoVal() << "\n"
-              << "Friction Factor: " << page.lblFricFacVal() << "\n";
+const std::vector<std::string> kCsvHeader{"id",       "flow",          "density",  "viscosity",
+                                          "velocity", "pressure_drop", "reynolds", "friction_factor"};
+
+// The columns a batch file may have: the options' names without their dashes.
+std::string* Column(PdropArgs& a, const std::string& name) {
+    const std::pair<const char*, std::string PdropArgs::*> columns[] = {{"id", &PdropArgs::id},
+                                                                        {"flow", &PdropArgs::flow},
+                                                                        {"density", &PdropArgs::density},
+                                                                        {"viscosity", &PdropArgs::viscosity},
+                                                                        {"roughness", &PdropArgs::roughness},
+                                                                        {"material", &PdropArgs::material},
+                                                                        {"id-unit", &PdropArgs::idUnit},
+                                                                        {"flow-unit", &PdropArgs::flowUnit},
+                                                                        {"density-unit", &PdropArgs::densityUnit},
+                                                                        {"viscosity-unit", &PdropArgs::viscosityUnit},
+                                                                        {"velocity-unit", &PdropArgs::velocityUnit},
+                                                                        {"pdrop-unit", &PdropArgs::pdropUnit}};
+    for (auto [column, member] : columns)
+        if (Lower(Trim(name)) == column) return &(a.*member);
+    return nullptr;
+}
+
+void RunPdrop(const PdropArgs& a) {
+    if (a.input.empty()) return PrintAnswer(Calculate(a), kCsvHeader);
+    std::unique_ptr<std::istream> file;
+    std::istream& in = InputStream(a.input, file);
+    std::string headerLine;
+    if (!std::getline(in, headerLine)) throw UsageError("the input has no header line naming its columns");
+    const std::vector<std::string> header = ParseCsvLine(headerLine);
+    PdropArgs probe;
+    for (const std::string& name : header)
+        if (!Column(probe, name))
+            throw UsageError("line 1: unknown column '" + name +
+                             "'; accepted: id, flow, density, viscosity, roughness, material and the unit options "
+                             "without their dashes (flow-unit ...)");
+    auto row = [&](const std::string& line) {
+        const std::vector<std::string> fields = ParseCsvLine(line);
+        if (fields.size() != header.size())
+            throw UsageError("expected " + std::to_string(header.size()) + " fields, got " +
+                             std::to_string(fields.size()));
+        PdropArgs values = a;  // the command line's options fill the missing columns
+        for (std::size_t i = 0; i < header.size(); ++i)
+            if (!fields[i].empty()) *Column(values, header[i]) = fields[i];
+        return Calculate(values);
+    };
+    SetExitStatus(RunBatch(in, {kCsvHeader, row}, 2));
 }
 }  // namespace
 
 void AddPdropCommand(CLI::App& app) {
     auto a = std::make_shared<PdropArgs>();
     CLI::App* c = app.add_subcommand("pdrop", "Single-phase line pressure drop, as the Pressure Drop page computes it");
-    c->add_option("--id", a->id, "Pipe inside diameter")->required();
+    c->add_option("--id", a->id, "Pipe inside diameter");
     c->add_option("--id-unit", a->idUnit, "inches or millimeters (default inches)");
-    c->add_option("--flow", a->flow, "Flow")->required();
+    c->add_option("--flow", a->flow, "Flow");
     c->add_option(
         "--flow-unit", a->flowUnit,
         "lb/hr, kg/hr, cft/min, cft/sec, m3/hr, liters/sec, gal(US)/min, gal(US)/hr, bbl(42)/day, bbl(42)/hr");
-    c->add_option("--density", a->density, "Density")->required();
+    c->add_option("--density", a->density, "Density");
     c->add_option("--density-unit", a->densityUnit, "lb/cft, lb/gal(US), kg/m3, gm/cm3");
-    c->add_option("--viscosity", a->viscosity, "Viscosity")->required();
+    c->add_option("--viscosity", a->viscosity, "Viscosity");
     c->add_option("--viscosity-unit", a->viscosityUnit,
                   "Centipoises, lb/sec-ft, lb/hr-ft, lb[force]-sec/sq ft, kg/hr-m, Centistokes, Stokes, sq ft/hr, sq "
                   "ft/sec, sq m/hr, sq cm/sec");
@@ -97,7 +158,16 @@ void AddPdropCommand(CLI::App& app) {
     c->add_option("--roughness", a->roughness, "Absolute roughness in feet (a user-defined material)");
     c->add_option("--velocity-unit", a->velocityUnit, "ft/s or m/s (default ft/s)");
     c->add_option("--pdrop-unit", a->pdropUnit, "psi/100 ft, kPa/100 m or (kg/cm2)/100 m (default psi/100 ft)");
+    c->add_option("--input", a->input,
+                  "A CSV file (- for standard input) whose header names the options (id,flow,density,viscosity,...); "
+                  "one answer a row, options given here fill the missing columns");
+    RefuseEmptyValues(*c);
     AddJsonFlag(*c);
+    AddCsvFlag(*c);
+    c->footer(
+        "--id, --flow, --density and --viscosity are required, on the command line or as columns of --input.\n"
+        "JSON: velocity, pressure_drop, reynolds, friction_factor (the shown texts) and the same with _value as\n"
+        "numbers (null where the page shows a text such as 'Out of range').");
     c->callback([a] { RunPdrop(*a); });
 }
 

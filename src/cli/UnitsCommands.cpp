@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/UnitSymbols.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UnitsPageModel.h"
 
@@ -25,52 +26,90 @@ std::vector<std::string> UnitNames(std::int16_t property) {
 
 std::int16_t RequireProperty(const std::string& name) {
     if (int p = IndexOf(PropertyNames(), name); p >= 0) return static_cast<std::int16_t>(p);
-    throw UsageError("unknown property '" + name + "'; accepted: " + Join(PropertyNames()));
+    const std::string near = Nearest(PropertyNames(), name);
+    throw UsageError("unknown property '" + name + "'" + (near.empty() ? "" : "; did you mean '" + near + "'?") +
+                     "; accepted: " + Join(PropertyNames()));
+}
+
+std::string Suggestion(const std::string& name) {
+    const std::string near = Nearest(AllUnitNames(), name);
+    return near.empty() ? "" : "; did you mean '" + near + "'?";
 }
 
 std::int16_t RequireUnit(std::int16_t property, const std::string& name) {
-    std::int16_t index = UConCalcs::UnitsIndex(property, name);
-    if (index < 0)
-        throw UsageError("'" + name + "' is not a unit of " + UConCalcs::GetPropertyName(property) +
-                         "; accepted: " + Join(UnitNames(property)));
-    return index;
+    const UnitRef r = FindUnit(name, property);
+    if (r.unit < 0)
+        throw UsageError("'" + name + "' is not a unit of " + UConCalcs::GetPropertyName(property) + Suggestion(name) +
+                         " (see 'zel units " + Lower(UConCalcs::GetPropertyName(property)) + "')");
+    return r.unit;
 }
 
 struct ConvertArgs {
-    std::string value, from, to, property;
+    std::string value, from, to, property, input;
+};
+
+// The Units page set up for one pair of units; each value is typed into its box as a user would.
+class Converter {
+public:
+    explicit Converter(const ConvertArgs& a) : page_(host_, '.') {
+        if (!a.property.empty()) {
+            property_ = RequireProperty(a.property);
+        } else {
+            property_ = FindUnit(a.from).property;
+            if (property_ < 0) throw UsageError("'" + a.from + "' is not a unit of any property" + Suggestion(a.from));
+        }
+        from_ = RequireUnit(property_, a.from);
+        to_ = RequireUnit(property_, a.to);
+        page_.PopulateUCProperties();
+        page_.SelectProperty(property_);
+        page_.OpenUnitList(0);
+        page_.SelectUnit(0, from_);
+        page_.SelectUnit(1, to_);
+    }
+
+    static std::vector<std::string> CsvHeader() { return {"value", "from", "to", "result"}; }
+
+    Answer Convert(const std::string& valueText) {
+        const std::string value = Trim(valueText);
+        RequireNumber(value, "VALUE");  // the page reads the text itself; this refuses what it would not convert
+        const std::string result = Trapping([&] {
+            page_.SetInValueText(value);
+            return page_.outValue();
+        });
+        Answer a;
+        a.line = result;
+        // Only what the chosen format prints: a batch of many values pays for nothing else.
+        if (JsonWanted()) {
+            a.json = {{"property", UConCalcs::GetPropertyName(property_)},
+                      {"from", UConCalcs::UnitsName(property_, from_)},
+                      {"to", UConCalcs::UnitsName(property_, to_)},
+                      {"result", result},
+                      {"value", NumberOrNull(value)},
+                      {"result_value", NumberOrNull(result)}};
+        } else if (CsvWanted()) {
+            a.csv = {value, UConCalcs::UnitsName(property_, from_), UConCalcs::UnitsName(property_, to_), result};
+        } else {
+            a.text = result + "\n";
+        }
+        return a;
+    }
+
+private:
+    MessageIsErrorHost host_;
+    UnitsPageModel page_;
+    std::int16_t property_ = -1, from_ = -1, to_ = -1;
 };
 
 void RunConvert(const ConvertArgs& a) {
-    double checked = RequireNumber(a.value, "VALUE");
-    (void)checked;  // the page reads the text itself; the check only refuses what it would not convert
-    std::int16_t property = -1;
-    if (!a.property.empty()) {
-        property = RequireProperty(a.property);
-        RequireUnit(property, a.from);
-    } else {
-        for (std::int16_t p = 0; p < UConCalcs::kPropertyCount && property < 0; ++p)
-            if (UConCalcs::UnitsIndex(p, a.from) >= 0) property = p;
-        if (property < 0) throw UsageError("'" + a.from + "' is not a unit of any property; see 'zel units PROPERTY'");
+    Converter converter(a);
+    if (a.value == "-" || !a.input.empty()) {
+        std::unique_ptr<std::istream> file;
+        SetExitStatus(RunBatch(InputStream(a.input, file), {Converter::CsvHeader(), [&](const std::string& line) {
+                                                                return converter.Convert(line);
+                                                            }}));
+        return;
     }
-    std::int16_t from = RequireUnit(property, a.from);
-    std::int16_t to = RequireUnit(property, a.to);
-
-    MessageIsErrorHost host;
-    UnitsPageModel page(host, '.');
-    page.PopulateUCProperties();
-    page.SelectProperty(property);
-    page.OpenUnitList(0);
-    page.SelectUnit(0, from);
-    page.SelectUnit(1, to);
-    page.SetInValueText(Unmark(a.value));
-
-    if (JsonWanted())
-        PrintJson({{"property", UConCalcs::GetPropertyName(property)},
-                   {"from", UConCalcs::UnitsName(property, from)},
-                   {"to", UConCalcs::UnitsName(property, to)},
-                   {"result", page.outValue()}});
-    else
-        std::cout << page.outValue() << "\n";
+    PrintAnswer(converter.Convert(a.value), Converter::CsvHeader());
 }
 
 }  // namespace
@@ -86,19 +125,46 @@ void AddUnitsCommands(CLI::App& app) {
             for (const auto& n : PropertyNames()) std::cout << n << "\n";
             return;
         }
-        std::int16_t p = RequireProperty(Unmark(*unitsProperty));
-        if (JsonWanted()) return PrintJson({{"property", UConCalcs::GetPropertyName(p)}, {"units", UnitNames(p)}});
-        for (const auto& n : UnitNames(p)) std::cout << n << "\n";
+        std::int16_t p = RequireProperty(*unitsProperty);
+        if (JsonWanted()) {
+            nlohmann::ordered_json names = nlohmann::ordered_json::array();
+            for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
+                const auto& accepted = UConCalcs::AcceptedNames(p, u);
+                names.push_back({{"name", accepted.front()},
+                                 {"aliases", std::vector<std::string>(accepted.begin() + 1, accepted.end())},
+                                 {"symbols", SymbolsOf(p, u)}});
+            }
+            return PrintJson({{"property", UConCalcs::GetPropertyName(p)}, {"units", UnitNames(p)}, {"names", names}});
+        }
+        // Each unit with the other names zel takes for it: the pages' aliases, then the symbols.
+        for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
+            const auto& accepted = UConCalcs::AcceptedNames(p, u);
+            std::vector<std::string> others(accepted.begin() + 1, accepted.end());
+            for (const std::string& sym : SymbolsOf(p, u))
+                if (IndexOf(accepted, sym) < 0) others.push_back(sym);
+            std::cout << accepted.front() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
+        }
     });
 
     auto args = std::make_shared<ConvertArgs>();
     CLI::App* convert = app.add_subcommand("convert", "Convert a value between two units, as the Units page does");
-    convert->add_option("VALUE", args->value, "The number to convert (negative values as they are: -40)")->required();
+    convert
+        ->add_option("VALUE", args->value,
+                     "The number to convert (negative values as they are: -40); - reads one value a line from "
+                     "standard input")
+        ->required();
     convert->add_option("FROM", args->from, "The unit of the value: a display name or an alias, case ignored")
         ->required();
     convert->add_option("TO", args->to, "The wanted unit, of the same property")->required();
     convert->add_option("--property", args->property, "The property, when FROM alone would pick another");
+    convert->add_option("--input", args->input, "Read the values from this file, one a line (VALUE is then -)");
+    RefuseEmptyValues(*convert);
     AddJsonFlag(*convert);
+    AddCsvFlag(*convert);
+    convert->footer(
+        "Units: display names, aliases and symbols (psi, bar, cP, gpm, kg, BTU, degF ...); see 'zel units PROPERTY'.\n"
+        "JSON: property, from, to, result (the shown text), value and result_value (numbers; null if not a number).\n"
+        "Batch: zel convert - in ft < values.txt   (one answer a line; a refused line gives an empty line)");
     convert->callback([args] { RunConvert(*args); });
 }
 

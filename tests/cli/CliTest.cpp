@@ -21,13 +21,16 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-Result Zel(const std::vector<std::string>& args) {
+// Runs zel with `args`, `input` on its standard input (an empty file when none is given).
+Result Zel(const std::vector<std::string>& args, const std::string& input = "") {
     static int counter = 0;
-    const std::string errPath =
-        ::testing::TempDir() + "zel-cli-err-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    const std::string base =
+        ::testing::TempDir() + "zel-cli-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    const std::string errPath = base + ".err", inPath = base + ".in";
+    std::ofstream(inPath) << input;
     std::string cmd = Quote(ZEL_BINARY);
     for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " 2>" + Quote(errPath);
+    cmd += " <" + Quote(inPath) + " 2>" + Quote(errPath);
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 4096> buf{};
@@ -39,6 +42,7 @@ Result Zel(const std::vector<std::string>& args) {
     ss << e.rdbuf();
     r.err = ss.str();
     std::remove(errPath.c_str());
+    std::remove(inPath.c_str());
     return r;
 }
 }  // namespace
@@ -49,7 +53,7 @@ TEST(ZelUnits, ListsPropertiesAndUnits) {
     EXPECT_EQ(r.out.substr(0, 19), "Length\nArea\nVolume\n");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 17);
     r = Zel({"units", "temperature"});
-    EXPECT_EQ(r.out, "\u00b0F\n\u00b0C\n\u00b0R\n\u00b0K\n");
+    EXPECT_EQ(r.out, "\u00b0F  (F, degF)\n\u00b0C  (C, degC)\n\u00b0R  (R, degR)\n\u00b0K  (K, degK)\n");
     r = Zel({"units", "Flow Rate", "--json"});
     auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["property"], "Flow Rate");
@@ -81,14 +85,13 @@ TEST(ZelConvert, ConvertsAsTheUnitsPageDoes) {
     }
     Result r = Zel({"convert", "12", "in", "ft", "--json"});
     auto j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j,
-              nlohmann::json::parse(R"({"property": "Length", "from": "Inches", "to": "Feet", "result": "0.999996"})"));
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"property": "Length", "from": "Inches", "to": "Feet", "result": "0.999996",
+                                            "value": 12, "result_value": 0.999996})"));
 }
 
 TEST(ZelConvert, RefusesBadInputWithOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"convert", "", "in", "ft"},
-        {"convert", "-", "in", "ft"},
         {"convert", ".", "in", "ft"},
         {"convert", "1a", "in", "ft"},
         {"convert", "1", "parsec", "ft"},
@@ -124,10 +127,14 @@ TEST(Zel, HelpAndVersion) {
     EXPECT_NE(r.out.find("--property"), std::string::npos);
 }
 
-TEST(Zel, ReportsATrappedErrorAsAWarning) {
+TEST(Zel, ATrappedErrorIsReportedAndIsNoResult) {
     Result r = Zel({"convert", "1e305", "in", "microns"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "zel: warning: UConGUI : GetUCFinalValue  (error 6)\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("zel: warning: UConGUI : GetUCFinalValue  (error 6)\n", 0), 0u) << r.err;
+    r = Zel({"convert", "1e308", "F", "C", "--json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(nlohmann::json::parse(r.out).contains("error")) << r.out;
 }
 
 TEST(ZelSteam, ComputesAsTheSteamPageDoes) {
@@ -267,4 +274,140 @@ TEST(ZelCalc, PressesTheKeys) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("zel: ", 0), 0u) << r.err;
     }
+}
+
+TEST(ZelBatch, EachLineAnswersAsOneCallWould) {
+    // Values as a script feeds them, the refused ones included: a blank line, text, a number beyond the page.
+    const std::vector<std::string> values = {"12", "-40", "", "abc", "1e305", "0.5", " 7 ", "1e-3"};
+    std::string input;
+    for (const auto& v : values) input += v + "\n";
+    const Result batch = Zel({"convert", "-", "in", "microns"}, input);
+    std::istringstream lines(batch.out);
+    std::string expectedErr;
+    int worst = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << "line " << i + 1;
+        const Result one = Zel({"convert", values[i], "in", "microns"});
+        EXPECT_EQ(line + (one.status == 0 ? "\n" : ""), one.out) << "value '" << values[i] << "'";
+        if (one.status != 0) {
+            EXPECT_EQ(batch.err.find("zel: line " + std::to_string(i + 1) + ": ") != std::string::npos, true)
+                << batch.err;
+            worst = std::max(worst, one.status);
+        }
+    }
+    EXPECT_FALSE(std::getline(lines, expectedErr));  // no more lines than inputs
+    EXPECT_EQ(worst, 2);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(Zel({"convert", "-", "in", "ft"}, "12\n24\n").status, 0);
+}
+
+TEST(ZelBatch, JsonLinesAndCsvParse) {
+    Result r = Zel({"convert", "-", "psi", "bar", "--json"}, "14.5\nx\n");
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<nlohmann::json> objects;
+    while (std::getline(lines, line)) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_NEAR(objects[0]["result_value"].get<double>(), 0.99975, 1e-4);
+    EXPECT_EQ(objects[1]["line"], 2);
+    EXPECT_TRUE(objects[1].contains("error"));
+
+    // Steam's captions hold commas ("Enthalpy, btu/lb"): quoted, they stay one field.
+    r = Zel({"steam", "superheated", "-", "--csv"}, "650 250\n300,14.696\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream csv(r.out);
+    std::string header, row;
+    std::getline(csv, header);
+    std::getline(csv, row);
+    EXPECT_NE(header.find("\"Enthalpy, btu/lb liquid\""), std::string::npos) << header;
+    auto fields = [](const std::string& text) {  // RFC 4180 reader: quotes group, doubled quotes escape
+        std::vector<std::string> out(1);
+        bool quoted = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '"' && quoted && i + 1 < text.size() && text[i + 1] == '"')
+                out.back() += text[++i];
+            else if (text[i] == '"')
+                quoted = !quoted;
+            else if (text[i] == ',' && !quoted)
+                out.emplace_back();
+            else
+                out.back() += text[i];
+        }
+        return out;
+    };
+    EXPECT_EQ(fields(header).size(), fields(row).size());
+    EXPECT_EQ(fields(header)[4], "Enthalpy, btu/lb vapor");
+    EXPECT_EQ(fields(row)[0], "650");
+    EXPECT_EQ(fields(row).back(), "");  // no error
+
+    r = Zel({"pdrop", "--input", "-", "--density", "62.4", "--viscosity", "1", "--json"},
+            "id,flow,material\n2,10000,\n3,20000,\"Commercial Pipe\"\n,abc,\n");
+    EXPECT_EQ(r.status, 2);
+    std::istringstream pd(r.out);
+    ASSERT_TRUE(std::getline(pd, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["reynolds"], "31580");
+    ASSERT_TRUE(std::getline(pd, line));
+    ASSERT_TRUE(std::getline(pd, line));
+    EXPECT_TRUE(nlohmann::json::parse(line).contains("error"));
+    EXPECT_NE(r.err.find("zel: line 4: "), std::string::npos) << r.err;  // the header is line 1
+}
+
+TEST(ZelNames, SymbolsConvertAsTheirUnitsAndNearMissesGetASuggestion) {
+    // Every symbol zel lists converts exactly as the unit's full name does.
+    int symbols = 0;
+    for (const char* property : {"Length", "Volume", "Mass", "Pressure", "Temperature", "Flow Rate",
+                                 "Kinematic Viscosity", "Absolute Viscosity", "Energy", "Power"}) {
+        const auto j = nlohmann::json::parse(Zel({"units", property, "--json"}).out);
+        for (const auto& unit : j["names"]) {
+            const std::string name = unit["name"];
+            for (const std::string symbol : unit["symbols"]) {
+                ++symbols;
+                const Result bySymbol = Zel({"convert", "3", symbol, name, "--property", property});
+                EXPECT_EQ(bySymbol.status, 0) << symbol << ": " << bySymbol.err;
+                EXPECT_EQ(bySymbol.out, Zel({"convert", "3", name, name}).out) << symbol;
+            }
+        }
+    }
+    EXPECT_GE(symbols, 45);
+    EXPECT_EQ(Zel({"convert", "1", "CP", "centipoises"}).out, "1\n");  // case ignored where unambiguous
+    EXPECT_EQ(Zel({"convert", "212", "\u00b0F", "degC"}).out, "100\n");
+
+    struct Miss {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Miss misses[] = {
+        {{"convert", "1", "Milimeters", "ft"},
+         "zel: 'Milimeters' is not a unit of any property; did you mean 'Millimeters'?\n"},
+        {{"covert", "1", "in", "ft"}, "zel: unknown command 'covert'; did you mean 'convert'? (see 'zel --help')\n"},
+        {{"convert", "1", "qwertyuiop", "ft"}, "zel: 'qwertyuiop' is not a unit of any property\n"},
+    };
+    for (const Miss& m : misses) {
+        const Result r = Zel(m.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, m.err);
+    }
+}
+
+TEST(ZelInput, SilentWrongAnswersAreRefused) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"steam", "pressure", "1e308", "--pressure-unit", "Bars g", "--atm", "-1e308"},  // NaN pressure
+        {"steam", "pressure", "10", "--pressure-unit", "psig", "--atm", "abc"},
+        {"convert", "1", "in", "ft", "--property", ""},
+        {"pdrop", "--id", "2", "--flow", "1", "--density", "1", "--viscosity", "1", "--material", ""},
+        {"pdrop", "--id", "2", "--flow", "1", "--density", "1", "--viscosity", "1", "--roughness", ""},
+    };
+    for (const auto& args : refused) {
+        const Result r = Zel(args);
+        EXPECT_EQ(r.status, 2) << args.back() << ": " << r.out;
+        EXPECT_EQ(r.out, "");
+    }
+    // Control characters typed into a name are shown escaped: every stderr line is zel's own.
+    const Result r = Zel({"units", "Pressure\nx"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("Pressure\\nx"), std::string::npos) << r.err;
+    EXPECT_EQ(Zel({"convert", "-40", "C", "F"}).out, "-40\n");
+    EXPECT_EQ(Zel({"convert", "--", "-40", "C", "F"}).out, "-40\n");
 }

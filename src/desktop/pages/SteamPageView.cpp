@@ -123,7 +123,8 @@ QString SteamPageView::GridText() const {
     // Tab-separated rows, as a spreadsheet pastes them: the heading, then a quantity and its two values a row.
     QString out = "\tLiquid\tVapor\n";
     for (std::size_t r = 0; r < rowCaptions_.size(); ++r)
-        out += rowCaptions_[r]->text().trimmed() + "\t" + cells_[2 * r]->text() + "\t" + cells_[2 * r + 1]->text() + "\n";
+        out +=
+            rowCaptions_[r]->text().trimmed() + "\t" + cells_[2 * r]->text() + "\t" + cells_[2 * r + 1]->text() + "\n";
     return out;
 }
 

@@ -74,9 +74,8 @@ void MakeCopyable(QWidget* result, std::function<QString()> text) {
     copy->setObjectName(result->objectName() + "Copy");
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, result, [text = std::move(text)] {
-        QGuiApplication::clipboard()->setText(text());
-    });
+    QObject::connect(copy, &QAction::triggered, result,
+                     [text = std::move(text)] { QGuiApplication::clipboard()->setText(text()); });
     result->addAction(copy);
     result->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

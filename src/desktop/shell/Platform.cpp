@@ -1,8 +1,8 @@
 #include "desktop/shell/Platform.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -49,8 +49,8 @@ void Platform::WriteSetting(const QString& section, const QString& key, const QS
         if (!in.open(QIODevice::ReadOnly)) return;
         text = in.read(kMaxSettingsBytes + 1);
     }
-    const std::string updated = Profile::WriteProfileString(text.toStdString(), section.toStdString(),
-                                                            key.toStdString(), value.toStdString());
+    const std::string updated =
+        Profile::WriteProfileString(text.toStdString(), section.toStdString(), key.toStdString(), value.toStdString());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return;
     out.write(updated.data(), static_cast<qint64>(updated.size()));

@@ -1,8 +1,8 @@
 // ZEL Assistant: the desktop program.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -41,7 +41,7 @@ int Main(int argc, char** argv) {
     QApplication::setOrganizationName("ZEL");
     QApplication::setApplicationVersion(ZEL_VERSION);
     QGuiApplication::setDesktopFileName(ZEL_APP_ID);  // ties the window to its menu entry and icon
-    QApplication::setQuitOnLastWindowClosed(false);  // closing the window only hides it
+    QApplication::setQuitOnLastWindowClosed(false);   // closing the window only hides it
 
     QCommandLineParser parser;
     parser.setApplicationDescription("ZEL Assistant: units, steam, line pressure drop and a calculator.");

@@ -13,6 +13,12 @@ constexpr const char* kError = "-E-";
 
 bool IsOverflow(const zel::RuntimeError& e) { return e.number() == zel::Err::Overflow; }
 
+double FullNumber(const std::string& text) {
+    auto v = zel::ParseNumber(text);
+    if (!v) zel::Raise(zel::Err::TypeMismatch);
+    return *v;
+}
+
 // A result as the display writes it, read back as the next step reads it.
 double ThroughText(double v, std::string& text) {
     text = zel::GeneralText(zel::Checked(v));
@@ -105,10 +111,11 @@ void CalculatorModel::AddOperator(const std::string& op) {
 void CalculatorModel::MyResult() {
     GuardVoid("frmZELAssistant: MyResult", [&] {
         if (operandCount_ < 2) return;
-        const double a = zel::LeadingNumber(operands_[0]);
-        const double b = zel::LeadingNumber(operands_[1]);
         std::string result;
         try {
+            // Stored operands are read in full, as numbers: "-E-" left by a failed power is a type mismatch.
+            const double a = FullNumber(operands_[0]);
+            const double b = FullNumber(operands_[1]);
             if (pending_ == "+")
                 result = zel::GeneralText(zel::Add(a, b));
             else if (pending_ == "-")
@@ -129,9 +136,11 @@ void CalculatorModel::MyResult() {
                 return;
             }
         } catch (const zel::RuntimeError& e) {
-            if (!IsOverflow(e)) throw;
+            // Whatever stopped the operation, the operand just stored is dropped, as after a refused division:
+            // left in place, operands would pile up past their slots. Operand 0 keeps what it held.
+            operandCount_ = 1;
+            if (!IsOverflow(e)) throw;  // logged by this procedure's trap
             host_.ShowMessage("Overflow", "");
-            operandCount_ = 1;  // as after a refused division; operand 0 keeps what it held
             return;
         }
         operands_[0] = result;

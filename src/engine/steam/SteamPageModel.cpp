@@ -213,11 +213,11 @@ bool SteamPageModel::SteamCalculationRequest() {
         if (IsGauge(pu)) ReadAtmPr(pu);
         T = tu == 0 ? BoxNumber(0) : UConCalcs::degF(BoxNumber(0), static_cast<std::int16_t>(tu)).num();
         const auto unit = static_cast<std::size_t>(std::clamp(tu, 0, 3));
-        if (option == 2 && (T < 40.25 || T > 1200)) {
+        if (option == 2 && !(40.25 <= T && T <= 1200)) {
             say(kRangeOption2[unit]);
             return false;
         }
-        if (option == 1 && (T < 40.25 || T > 700)) {
+        if (option == 1 && !(40.25 <= T && T <= 700)) {
             say(kRangeOption1[unit]);
             host_.SetFocus(kTabControl);
             return false;
@@ -226,7 +226,7 @@ bool SteamPageModel::SteamCalculationRequest() {
     }
     if (option == 0 || option == 2) {
         P = InputPressurePsia(option == 0 ? 0 : 1, pu);
-        if (P < 0.125 || P > 3100) {
+        if (!(0.125 <= P && P <= 3100)) {  // written so that NaN is out of range too
             if (pu == 0)
                 host_.ShowMessage("Valid Range:", "0.125 psia - 3100 psia.");
             else

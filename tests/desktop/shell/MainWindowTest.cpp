@@ -1,20 +1,20 @@
 // The real main window, offscreen, in a temporary program folder.
 #include <QAccessible>
 #include <QAction>
-#include <QClipboard>
-#include <QProxyStyle>
-#include <QStyle>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -239,8 +239,20 @@ private slots:
         QTabBar* bar = Find<QTabWidget>("SSTab1")->tabBar();
         bar->setFocus();
         // Physical keys as X11 numbers them; Shift let go before or after the key it shifted.
-        enum : quint32 { kShift = 50, k2 = 11, k3 = 12, k4 = 13, k6 = 15, k8 = 17, k9 = 18, kMinus = 20, kEqual = 21,
-                         kEnter = 36, kKpSeparator = 91, kKp5 = 84 };
+        enum : quint32 {
+            kShift = 50,
+            k2 = 11,
+            k3 = 12,
+            k4 = 13,
+            k6 = 15,
+            k8 = 17,
+            k9 = 18,
+            kMinus = 20,
+            kEqual = 21,
+            kEnter = 36,
+            kKpSeparator = 91,
+            kKp5 = 84
+        };
         auto send = [&](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, quint32 scan, const QString& text) {
             QKeyEvent e(type, key, mods, scan, 0, 0, text);
             QApplication::sendEvent(bar, &e);
@@ -295,7 +307,8 @@ private slots:
 
     void aSettingsMarkerChangesItsLineAndKeepsTheRestOfTheFile() {
         const QByteArray before =
-            "; kept by hand\r\n[zel]\r\nIcon=PQR\r\ntray = old\r\nList=a;b\r\nwith blank=1\r\n\r\n[Other]\r\nTray=X\r\n";
+            "; kept by hand\r\n[zel]\r\nIcon=PQR\r\ntray = old\r\nList=a;b\r\nwith "
+            "blank=1\r\n\r\n[Other]\r\nTray=X\r\n";
         {
             QFile f(folder_->path() + "/ZELUser.ini");
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -492,8 +505,8 @@ private slots:
         QCOMPARE(w_->steam().txtIn(0).text, std::string("14.696"));
 
         w_->SelectTab(2);
-        for (auto [box, text] : {std::pair{"Text11(0)", "2"}, {"txtFlow", "10000"}, {"txtDensity", "62.4"},
-                                 {"txtViscosity", "1"}})
+        for (auto [box, text] :
+             {std::pair{"Text11(0)", "2"}, {"txtFlow", "10000"}, {"txtDensity", "62.4"}, {"txtViscosity", "1"}})
             setByTool(Find(box), text);
         QCOMPARE(Find<QLabel>("lblReNoVal")->text(), QString("31580"));
     }

@@ -174,3 +174,25 @@ TEST(CalculatorPower, WholeExponentsAreExactPowersOfTen) {
     EXPECT_EQ(CalculatorModel::PowerText(0, "0"), "");
     EXPECT_THROW(CalculatorModel::PowerText(10, "309"), zel::RuntimeError);
 }
+
+TEST_F(Calculator, AnErrorInThePendingOperationDropsTheOperandJustStored) {
+    // (-4)^0.5 fails (error 5); then thirteen more powers: the operands must not pile up past their slots.
+    std::string keys = "0 - 4 = x^y 0.5";
+    for (int i = 0; i < 13; ++i) keys += " x^y 1";
+    Run(keys + " =");
+    for (const auto& entry : log.entries) EXPECT_NE(entry.number, zel::Err::SubscriptRange) << entry.text;
+    EXPECT_LE(calc.operandCount(), 2);
+    EXPECT_EQ(Run("AC 2 + 3 ="), "5");
+}
+
+TEST_F(Calculator, StoredOperandsAreReadInFull) {
+    // "-E-" left in operand 0 by 0^0 is not a number: the operation ends with a logged type mismatch and the
+    // display keeps the typed 2.
+    Run("0 x^y 0 =");
+    ASSERT_EQ(calc.display(), "-E-");
+    log.entries.clear();
+    EXPECT_EQ(Run("X 2 ="), "2");
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].number, zel::Err::TypeMismatch);
+    EXPECT_EQ(log.entries[0].text, "frmZELAssistant: MyResult");
+}
