@@ -27,3 +27,6 @@ fi
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON -DZEL_WERROR=ON -DZEL_BUILD_BENCH=OFF
 cmake --build build-asan -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j2
+
+# The fuzz targets keep building and each runs a few seconds from its seed corpus (tools/fuzz.sh 600 for long runs).
+bash tools/fuzz.sh 3

@@ -37,6 +37,7 @@ namespace {
 int exitStatus = 0;
 }
 void SetExitStatus(int status) { exitStatus = status; }
+void ResetState();
 int ExitStatus() { return exitStatus; }
 
 std::string Lower(std::string s) {
@@ -79,7 +80,10 @@ std::string CsvField(const std::string& field) {
 
 std::string CsvRow(const std::vector<std::string>& fields) {
     std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += ',';
+        out += CsvField(fields[i]);
+    }
     return out;
 }
 
@@ -221,6 +225,13 @@ std::string Nearest(const std::vector<std::string>& names, const std::string& wa
     // A typo: a few letters off, never most of the word.
     const std::size_t limit = std::max<std::size_t>(1, std::min<std::size_t>(3, key.size() / 3));
     return bestDistance <= limit ? best : "";
+}
+
+void ResetState() {
+    exitStatus = 0;
+    jsonWanted = false;
+    csvWanted = false;
+    trappedErrors = 0;
 }
 
 }  // namespace zelcli

@@ -35,6 +35,7 @@ std::string Trim(const std::string& s);  // blanks and tabs around
 
 // The status zel ends with when a command ran to its end (a batch with refused lines ends with 2).
 void SetExitStatus(int status);
+void ResetState();  // the flags and status of a previous run in the same process
 int ExitStatus();
 std::string Lower(std::string s);
 // Case and blanks ignored, for forgiving unit and option names.
