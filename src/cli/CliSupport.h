@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/numeric/RuntimeError.h"
 #include "engine/pages/PageHost.h"
 
 namespace zelcli {
 
 // Bad usage or bad input: reported as one "zel: ..." line on stderr, exit status 2.
-struct UsageError : std::runtime_error {
+struct UsageError : std::runtime_error, zel::HostInterrupt {
     using std::runtime_error::runtime_error;
 };
 

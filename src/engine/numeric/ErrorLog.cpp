@@ -1,6 +1,7 @@
 #include "engine/numeric/ErrorLog.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <locale>
@@ -33,6 +34,10 @@ void FileSink::Write(std::int16_t number, const std::string& text) {
     line.imbue(LocaleOrClassic(localeName_));
     line << number << '\t' << text << '\t' << std::put_time(&local, "%x") << '\t' << std::put_time(&local, "%X")
          << "\r\n";
+    // Only a regular file (or none yet): opening a FIFO or a device left in its place would wait for ever.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path_, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
     std::ofstream file(path_, std::ios::binary | std::ios::app);
     if (file) file << line.str();  // an unwritable log must never stop the program
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The error trap every procedure uses: run the body; on a run-time error write one log line with the
 // procedure's fixed text and return the empty result instead.
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -14,11 +15,19 @@ template <class Body, class R = std::invoke_result_t<Body>>
 R Guard(std::string_view logText, Body&& body, R empty = R{}) {
     try {
         return body();
+    } catch (const HostInterrupt&) {
+        throw;
     } catch (const RuntimeError& e) {
         ERRLOG::LogError(e.number(), std::string(logText));
         return empty;
     } catch (const std::out_of_range&) {  // a checked container access: a subscript out of range
         ERRLOG::LogError(Err::SubscriptRange, std::string(logText));
+        return empty;
+    } catch (const std::bad_alloc&) {  // out of memory, on a huge input: the program goes on
+        ERRLOG::LogError(Err::OutOfMemory, std::string(logText));
+        return empty;
+    } catch (const std::exception&) {  // any other failure of the standard library (std::length_error ...)
+        ERRLOG::LogError(Err::InvalidCall, std::string(logText));
         return empty;
     }
 }

@@ -12,11 +12,18 @@ namespace zel {
 namespace Err {
 inline constexpr std::int16_t InvalidCall = 5;  // invalid procedure call or argument
 inline constexpr std::int16_t Overflow = 6;
+inline constexpr std::int16_t OutOfMemory = 7;
 inline constexpr std::int16_t SubscriptRange = 9;
 inline constexpr std::int16_t DivisionByZero = 11;
 inline constexpr std::int16_t TypeMismatch = 13;
 inline constexpr std::int16_t PathNotFound = 76;
 }  // namespace Err
+
+// Thrown by a page's host to end the whole event from inside a handler (the command line turns a page's
+// message into an error this way). The traps let it pass: it is not a failure of the procedure.
+struct HostInterrupt {
+    virtual ~HostInterrupt() = default;
+};
 
 class RuntimeError : public std::runtime_error {
 public:

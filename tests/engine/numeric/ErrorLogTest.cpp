@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,31 @@ TEST(ErrorLog, AnUnwritableLogNeverStopsTheProgram) {
     SinkScope unknownLocale(std::make_shared<ERRLOG::FileSink>((dir.path / "ErrLog.txt").string(), "no_such_LOCALE"));
     EXPECT_NO_THROW(ERRLOG::LogError(6, "x"));
     EXPECT_TRUE(fs::exists(dir.path / "ErrLog.txt"));
+}
+
+TEST(ErrorLog, ALogThatIsNotARegularFileIsLeftAlone) {
+    // A FIFO in the log's place: opening it for writing would wait for a reader for ever.
+    TempDir dir;
+    const fs::path fifo = dir.path / "ErrLog.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    SinkScope scope(std::make_shared<ERRLOG::FileSink>(fifo.string()));
+    ERRLOG::LogError(6, "x");  // returns at once
+    SinkScope folder(std::make_shared<ERRLOG::FileSink>(dir.path.string()));
+    ERRLOG::LogError(6, "x");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST(ErrorLog, GuardTrapsAnyStandardExceptionToo) {
+    std::vector<std::pair<int, std::string>> seen;
+    SinkScope scope(
+        std::make_shared<ERRLOG::CallbackSink>([&](std::int16_t n, const std::string& t) { seen.emplace_back(n, t); }));
+    EXPECT_EQ(zel::Guard("Demo: Memory", []() -> int { throw std::bad_alloc(); }), 0);
+    EXPECT_EQ(zel::Guard("Demo: Length", []() -> std::string { throw std::length_error("too long"); }), "");
+    EXPECT_FALSE(zel::GuardVoid("Demo: Void", [] { throw std::runtime_error("x"); }));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(7, std::string("Demo: Memory")));
+    EXPECT_EQ(seen[1], std::make_pair(5, std::string("Demo: Length")));
+    EXPECT_EQ(seen[2].first, 5);
 }
 
 TEST(ErrorLog, GuardLogsTheNumberAndReturnsTheEmptyResult) {
