@@ -1,6 +1,8 @@
 #include "desktop/online/WebViewer.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -8,6 +10,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <memory>
+#include <string>
+
+#include "engine/web/HtmlBounds.h"
 
 WebViewer::WebViewer(QNetworkAccessManager* network, QWidget* parent) : QTextBrowser(parent), network_(network) {
     setOpenLinks(false);  // every link goes through DoClickURL
@@ -87,19 +93,50 @@ void WebViewer::LoadLocal(const QUrl& address) {
     End(PageIsLoaded);
 }
 
+QNetworkRequest WebViewer::Request(const QUrl& url) const {
+    QNetworkRequest request(url);
+    // Redirects only between web addresses (never to a file or another scheme), and only a few.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    return request;
+}
+
+bool WebViewer::WithinLimit(QNetworkReply* reply, QByteArray& into, qint64 limit) {
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > limit || into.size() + reply->bytesAvailable() > limit) {
+        reply->abort();  // ends as an error: the load fails and the viewer keeps its page
+        return false;
+    }
+    into += reply->readAll();
+    return true;
+}
+
+QImage WebViewer::DecodeBounded(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(64);  // megabytes: a decompression bomb is refused before it allocates
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
+    return reader.read();
+}
+
 void WebViewer::StartWebLoad(const QUrl& address) {
     status_ = ConnectingToHost;
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    page_ = network_->get(request);
+    pageBytes_.clear();
+    page_ = network_->get(Request(address));
+    page_->setReadBufferSize(kMaxPageBytes + 1);  // Qt's own buffer stays bounded too
     const int generation = generation_;
     bound_.start(timeBoundMs_);
     QNetworkReply* reply = page_;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, generation] {
         if (generation == generation_ && status_ == ConnectingToHost) status_ = WaitingForResponse;
     });
-    connect(reply, &QNetworkReply::readyRead, this, [this, generation] {
-        if (generation == generation_ && status_ < LoadingText) status_ = LoadingText;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, generation] {
+        if (generation != generation_) return;
+        if (status_ < LoadingText) status_ = LoadingText;
+        WithinLimit(reply, pageBytes_, kMaxPageBytes);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
         reply->deleteLater();
@@ -111,10 +148,16 @@ void WebViewer::StartWebLoad(const QUrl& address) {
 void WebViewer::TextArrived(QNetworkReply* reply) {
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || code < 200 || code >= 300) return End(PageLoadFailed);
+    if (!WithinLimit(reply, pageBytes_, kMaxPageBytes)) return End(PageLoadFailed);
+    const QUrl where = reply->url();  // after redirects
+    if (where.scheme() != "http" && where.scheme() != "https") return End(PageLoadFailed);
     imageData_.clear();
-    document()->setBaseUrl(reply->url());
+    current_ = where;
+    document()->setBaseUrl(where);
     status_ = LoadingText;
-    setHtml(QString::fromUtf8(reply->readAll()));
+    const std::string bounded = Web::BoundNesting(std::string_view(pageBytes_.constData(), pageBytes_.size()));
+    pageBytes_.clear();
+    setHtml(QString::fromUtf8(bounded.data(), static_cast<qsizetype>(bounded.size())));
     FetchImages();
 }
 
@@ -126,19 +169,26 @@ void WebViewer::FetchImages() {
             const QTextCharFormat f = it.fragment().charFormat();
             if (!f.isImageFormat()) continue;
             const QUrl url = current_.resolved(QUrl(f.toImageFormat().name()));
-            if ((url.scheme() == "http" || url.scheme() == "https") && !wanted.contains(url)) wanted << url;
+            if ((url.scheme() == "http" || url.scheme() == "https") && !wanted.contains(url) &&
+                wanted.size() < kMaxPictures)
+                wanted << url;  // the rest of a page's pictures stay empty
         }
     if (wanted.isEmpty()) return End(PageIsLoaded);
     status_ = LoadingImages;
     const int generation = generation_;
     auto remaining = std::make_shared<int>(static_cast<int>(wanted.size()));
     for (const QUrl& url : wanted) {
-        QNetworkReply* img = network_->get(QNetworkRequest(url));
+        QNetworkReply* img = network_->get(Request(url));
+        img->setReadBufferSize(kMaxPictureBytes + 1);
         images_ << img;
-        connect(img, &QNetworkReply::finished, this, [this, img, url, remaining, generation] {
+        auto bytes = std::make_shared<QByteArray>();
+        connect(img, &QNetworkReply::readyRead, this,
+                [img, bytes] { WithinLimit(img, *bytes, kMaxPictureBytes); });
+        connect(img, &QNetworkReply::finished, this, [this, img, url, remaining, generation, bytes] {
             img->deleteLater();
             if (generation != generation_) return;
-            if (img->error() == QNetworkReply::NoError) imageData_.insert(url, img->readAll());
+            if (img->error() == QNetworkReply::NoError && WithinLimit(img, *bytes, kMaxPictureBytes))
+                imageData_.insert(url, DecodeBounded(*bytes));
             if (--*remaining == 0) {
                 images_.clear();
                 // Lay the page out again with its pictures.
@@ -151,16 +201,17 @@ void WebViewer::FetchImages() {
 }
 
 QVariant WebViewer::loadResource(int type, const QUrl& name) {
-    if (type == QTextDocument::ImageResource) {
-        const QUrl url = current_.resolved(name);
-        if (imageData_.contains(url)) {
-            QImage image;
-            image.loadFromData(imageData_.value(url));
-            return image;
-        }
-        if (!url.isLocalFile()) return QVariant();  // never fetched synchronously
-    }
-    const QUrl resolved = current_.resolved(name);
-    if (resolved.isLocalFile() && current_.isLocalFile()) return QTextBrowser::loadResource(type, resolved);
-    return QVariant();
+    const QUrl url = current_.resolved(name);
+    // The local pages shipped beside the program keep their local pictures.
+    if (current_.isLocalFile()) return url.isLocalFile() ? QTextBrowser::loadResource(type, url) : Refused(type);
+    // A web page reaches the network only, through FetchImages: every other resource, a file, qrc:, data:, a
+    // style sheet, is refused with an empty one (an invalid answer would let the document load it itself).
+    if (type == QTextDocument::ImageResource && imageData_.contains(url)) return imageData_.value(url);
+    return Refused(type);
+}
+
+QVariant WebViewer::Refused(int type) {
+    if (type == QTextDocument::ImageResource) return QImage();
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource) return QString();
+    return QByteArray();
 }

@@ -2,6 +2,10 @@
 // A small web viewer for the banner: shows a local or web page as text, pictures and links (no scripts
 // run), reports its load status, and asks before every load whether it may go ahead.
 #include <QHash>
+
+#include "engine/web/HtmlBounds.h"
+#include <QImage>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
@@ -40,6 +44,13 @@ public:
     // A load that does not answer within this time gives up as failed.
     void setTimeBound(int milliseconds) { timeBoundMs_ = milliseconds; }
 
+    // Outside pages are hostile until proven otherwise: what one may cost is bounded.
+    static constexpr qint64 kMaxPageBytes = 2 << 20;
+    static constexpr qint64 kMaxPictureBytes = 1 << 20;
+    static constexpr int kMaxPictures = Web::kMaxPictures;
+    static constexpr int kMaxPictureSide = 4096;  // pixels, either way, checked before decoding
+    static constexpr int kMaxRedirects = 3;
+
 signals:
     void loadEnded(int status);  // PageIsLoaded, PageLoadFailed or PageLoadCanceled
 
@@ -51,6 +62,11 @@ private:
     void LoadLocal(const QUrl& address);
     void StartWebLoad(const QUrl& address);
     void TextArrived(QNetworkReply* reply);
+    // Follows the reply's bytes as they come and aborts it past `limit`; true while it is within.
+    static bool WithinLimit(QNetworkReply* reply, QByteArray& into, qint64 limit);
+    static QImage DecodeBounded(const QByteArray& data);
+    QNetworkRequest Request(const QUrl& url) const;
+    static QVariant Refused(int type);
     void FetchImages();
     void End(Status status);
     void AbortLoads(bool announce = true);  // a load cut short by a new one ends as cancelled
@@ -62,6 +78,7 @@ private:
     QTimer bound_;
     QPointer<QNetworkReply> page_;
     QList<QPointer<QNetworkReply>> images_;
-    QHash<QUrl, QByteArray> imageData_;
+    QHash<QUrl, QImage> imageData_;
+    QByteArray pageBytes_;
     int generation_ = 0;
 };
