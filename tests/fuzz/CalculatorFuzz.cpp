@@ -25,10 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CalculatorModel calc(host);
     for (std::size_t i = 0; i < size; ++i) {
         const int key = data[i] % 26;  // 11 number keys, 12 operators, AC, C
-        if (key < 11) calc.Number_Click(key);
-        else if (key < 23) calc.Operator_Click(key - 11);
-        else if (key == 23) calc.Cancel_Click();
-        else calc.CancelEntry_Click();
+        if (key < 11)
+            calc.Number_Click(key);
+        else if (key < 23)
+            calc.Operator_Click(key - 11);
+        else if (key == 23)
+            calc.Cancel_Click();
+        else
+            calc.CancelEntry_Click();
         // 15 significant digits, a sign, a point and an exponent such as E-308; or the error text.
         if (calc.display().size() > 15 + 1 + 1 + 5) std::abort();
         if (calc.operandCount() < 0 || calc.operandCount() > 2) std::abort();

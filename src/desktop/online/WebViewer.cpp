@@ -182,8 +182,7 @@ void WebViewer::FetchImages() {
         img->setReadBufferSize(kMaxPictureBytes + 1);
         images_ << img;
         auto bytes = std::make_shared<QByteArray>();
-        connect(img, &QNetworkReply::readyRead, this,
-                [img, bytes] { WithinLimit(img, *bytes, kMaxPictureBytes); });
+        connect(img, &QNetworkReply::readyRead, this, [img, bytes] { WithinLimit(img, *bytes, kMaxPictureBytes); });
         connect(img, &QNetworkReply::finished, this, [this, img, url, remaining, generation, bytes] {
             img->deleteLater();
             if (generation != generation_) return;

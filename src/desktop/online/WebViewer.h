@@ -3,7 +3,6 @@
 // run), reports its load status, and asks before every load whether it may go ahead.
 #include <QHash>
 
-#include "engine/web/HtmlBounds.h"
 #include <QImage>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -12,6 +11,7 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
+#include "engine/web/HtmlBounds.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

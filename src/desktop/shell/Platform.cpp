@@ -29,6 +29,7 @@ Platform Platform::ForProgramFolder(const QString& programFolder) {
     p.dataFolder = DataFolderFor(programFolder);
     p.systemFolder = UserDataFolder();
     p.filesFolder = CanWrite(programFolder) ? programFolder : p.systemFolder;
+    p.filesWritable = p.filesFolder == programFolder || CanWrite(p.systemFolder);
     return p;
 }
 

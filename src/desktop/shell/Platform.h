@@ -3,10 +3,11 @@
 #include <QString>
 
 struct Platform {
-    QString programFolder;  // where the program is
-    QString dataFolder;     // the shipped pages: help/ and banner/, in ../share/zel-assistant from the program
-    QString filesFolder;    // where ZELUser.ini and ErrLog.txt go: the program folder, or the per-user data folder
-    QString systemFolder;   // the base of the working folder: the per-user data folder here
+    QString programFolder;      // where the program is
+    QString dataFolder;         // the shipped pages: help/ and banner/, in ../share/zel-assistant from the program
+    QString filesFolder;        // where ZELUser.ini and ErrLog.txt go: the program folder, or the per-user data folder
+    QString systemFolder;       // the base of the working folder: the per-user data folder here
+    bool filesWritable = true;  // false when neither folder can be written: settings and log are not kept
 
     // The program folder when it can be written, otherwise the per-user application data folder, so
     // nothing is silently lost on a system-wide install.

@@ -70,6 +70,10 @@ int Main(int argc, char** argv) {
     frmZELAssistant::Options options;
     options.platform = Platform::ForProgramFolder(QCoreApplication::applicationDirPath());
     options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!options.platform.filesWritable)  // said once, instead of dropping settings and log lines silently
+        std::fprintf(stderr,
+                     "ZEL Assistant: neither %s nor %s can be written; settings and the error log are not kept\n",
+                     qPrintable(options.platform.programFolder), qPrintable(options.platform.systemFolder));
     ERRLOG::SetSink(std::make_shared<ERRLOG::FileSink>(options.platform.ErrorLogPath().toStdString()));
 
     frmZELAssistant window(std::move(options));

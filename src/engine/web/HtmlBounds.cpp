@@ -10,8 +10,8 @@ enum Group { Table, List, None };
 
 // The group a tag belongs to, and whether it opens a new level of it.
 Group GroupOf(std::string_view name, bool& opensLevel) {
-    static constexpr std::array<std::string_view, 8> tableParts{"tr", "td", "th", "tbody", "thead", "tfoot", "caption",
-                                                                "colgroup"};
+    static constexpr std::array<std::string_view, 8> tableParts{"tr",    "td",    "th",      "tbody",
+                                                                "thead", "tfoot", "caption", "colgroup"};
     static constexpr std::array<std::string_view, 3> listParts{"li", "dd", "dt"};
     opensLevel = name == "table" || name == "ul" || name == "ol" || name == "dl";
     if (name == "table") return Table;
@@ -66,8 +66,10 @@ std::string BoundNesting(std::string_view html, int maxDepth, int maxPictures) {
                 keep = d <= maxDepth;
             }
         }
-        if (keep) out.append(html.substr(lt, stop - lt));
-        else out += ' ';  // the words either side stay apart
+        if (keep)
+            out.append(html.substr(lt, stop - lt));
+        else
+            out += ' ';  // the words either side stay apart
         at = stop;
     }
     return out;

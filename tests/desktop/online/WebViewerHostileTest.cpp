@@ -78,15 +78,17 @@ public:
         });
         QVERIFY(server_.listen(QHostAddress::LocalHost));
     }
-    QString Url(const QString& path) const { return QString("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path); }
+    QString Url(const QString& path) const {
+        return QString("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    }
 
 private:
     QTcpServer server_;
 };
 
 void Reply(QTcpSocket* s, const QByteArray& type, const QByteArray& body) {
-    s->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\nContent-Length: " +
-             QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: " + type +
+             "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     s->disconnectFromHost();
 }
 
@@ -111,9 +113,7 @@ struct PauseMeter {
     qint64 longest = 0;
     PauseMeter() {
         timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            longest = std::max(longest, clock.restart());
-        });
+        QObject::connect(&timer, &QTimer::timeout, [this] { longest = std::max(longest, clock.restart()); });
         clock.start();
         timer.start();
     }
@@ -168,8 +168,10 @@ private slots:
             else
                 Reply(s, "text/html",
                       "<html><head><link rel=stylesheet href=\"" + fileUrl + "\"></head><body>page <img src=\"" +
-                          fileUrl + "\"><img src=\"qrc:/x.png\"><img src=\"data:image/png;base64,iVBORw0KGgo=\">"
-                          "<table background=\"" + fileUrl + "\"><tr><td>x</td></tr></table></body></html>");
+                          fileUrl +
+                          "\"><img src=\"qrc:/x.png\"><img src=\"data:image/png;base64,iVBORw0KGgo=\">"
+                          "<table background=\"" +
+                          fileUrl + "\"><tr><td>x</td></tr></table></body></html>");
         };
         QCOMPARE(Load("/page"), int(WebViewer::PageIsLoaded));
         QCOMPARE(Load("/to-file"), int(WebViewer::PageLoadFailed));  // a redirect to a file is not followed
@@ -212,7 +214,7 @@ private slots:
             const char* path;
             WebViewer::Status ends;
         };
-        const Case cases[] = {{"/big", WebViewer::PageLoadFailed},   {"/endless", WebViewer::PageLoadFailed},
+        const Case cases[] = {{"/big", WebViewer::PageLoadFailed},    {"/endless", WebViewer::PageLoadFailed},
                               {"/pictures", WebViewer::PageIsLoaded}, {"/bomb", WebViewer::PageIsLoaded},
                               {"/nested", WebViewer::PageIsLoaded},   {"/utf8", WebViewer::PageIsLoaded}};
         viewer_->setTimeBound(20000);

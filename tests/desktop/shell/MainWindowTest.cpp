@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
@@ -303,6 +307,32 @@ private slots:
         send(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, kKp5, "5");
         send(QEvent::KeyRelease, Qt::Key_5, Qt::KeypadModifier, kKp5, "5");
         QCOMPARE(Find<QLabel>("Readout")->text(), QString("2.5"));
+    }
+
+    void settingsFilesThatAreNotOursAreLeftAloneAndNothingWaits() {
+        // A stale lock of another tool is not ours to wait on; a file past 1 MiB, or a FIFO, is not a settings file.
+        const QString ini = folder_->path() + "/ZELUser.ini";
+        QFile(ini + ".lock").open(QIODevice::WriteOnly);
+        {
+            QFile big(ini);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(QByteArray(2 << 20, ';'));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        w_->platform().WriteSetting("ZEL", "Tray", "ABC");
+        QCOMPARE(QFileInfo(ini).size(), qint64(2 << 20));
+        QFile::remove(ini);
+        QCOMPARE(mkfifo(ini.toLocal8Bit().constData(), 0600), 0);
+        w_->platform().WriteSetting("ZEL", "Tray", "ABC");
+        QVERIFY(QFileInfo(ini).isFile() == false);
+        QVERIFY(clock.elapsed() < 1000);
+
+        // With no folder to write at all, the program knows it (and says so once at start).
+        qputenv("XDG_DATA_HOME", "/proc/zel-nowhere");
+        QVERIFY(!Platform::ForProgramFolder("/proc").filesWritable);
+        qunsetenv("XDG_DATA_HOME");
+        QVERIFY(Platform::ForProgramFolder(folder_->path()).filesWritable);
     }
 
     void aSettingsMarkerChangesItsLineAndKeepsTheRestOfTheFile() {
