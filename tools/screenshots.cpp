@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "desktop/DarkPalette.h"
 #include "desktop/shell/MainWindow.h"
 
 // Usage: zel_screenshots [OUT-FOLDER] [--dark] [SUFFIX]   e.g. docs --dark @2x (with QT_SCALE_FACTOR=2)
@@ -17,27 +18,8 @@ int main(int argc, char** argv) {
     const bool dark = argc > 2 && QString(argv[2]) == "--dark";
     const QString suffix = (dark ? QString("-dark") : QString()) + (argc > 3 ? argv[3] : "");
     if (dark) {
-        // A dark scheme as desktop colour tools set it: dark windows, light text and shadows.
-        QApplication::setStyle("Fusion");
-        QPalette p;
-        p.setColor(QPalette::Window, QColor(50, 50, 50));
-        p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        p.setColor(QPalette::Base, QColor(30, 30, 30));
-        p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-        p.setColor(QPalette::Text, QColor(230, 230, 230));
-        p.setColor(QPalette::Button, QColor(60, 60, 60));
-        p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        p.setColor(QPalette::Light, QColor(90, 90, 90));
-        p.setColor(QPalette::Midlight, QColor(75, 75, 75));
-        p.setColor(QPalette::Mid, QColor(45, 45, 45));
-        p.setColor(QPalette::Dark, QColor(35, 35, 35));
-        p.setColor(QPalette::Shadow, QColor(235, 235, 235));
-        p.setColor(QPalette::Highlight, QColor(40, 120, 200));
-        p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 130, 130));
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
-        QApplication::setPalette(p);
+        QApplication::setStyle("Fusion");  // the palette in full, as a colour tool applies it
+        QApplication::setPalette(zeltest::DarkPalette());
     }
     QDir().mkpath(out);
     QTemporaryDir folder;

@@ -27,6 +27,7 @@
 
 #include <sys/stat.h>
 
+#include "desktop/DarkPalette.h"
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
@@ -542,19 +543,8 @@ private slots:
     }
 
     void everyBandAndResultReadsUnderADarkPalette() {
-        // A dark palette as qt6ct's darker scheme sets it: light shadows, dark windows.
         const QPalette light = QApplication::palette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(50, 50, 50));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(60, 60, 60));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Dark, QColor(35, 35, 35));
-        dark.setColor(QPalette::Shadow, QColor(235, 235, 235));
-        dark.setColor(QPalette::Highlight, QColor(40, 120, 200));
-        dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        const QPalette dark = zeltest::DarkPalette();
         for (const QPalette& palette : {dark, light}) {
             QApplication::setPalette(palette);
             w_.reset(Make());
