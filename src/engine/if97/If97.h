@@ -1,0 +1,36 @@
+#pragma once
+// IAPWS-IF97, the international industrial formulation for water and steam: regions 1 (liquid), 2 (vapour),
+// 3 (near the critical point, by its density), 4 (the saturation line) and the boundary between 2 and 3.
+// A reference beside the Steam page's own correlations, never inside them. SI units: MPa, K, kJ/kg, m3/kg.
+namespace IF97 {
+
+inline constexpr double kR = 0.461526;  // kJ/(kg K)
+inline constexpr double kTc = 647.096;  // K
+inline constexpr double kPc = 22.064;   // MPa
+inline constexpr double kRhoc = 322.0;  // kg/m3
+
+struct State {
+    int region = 0;  // 1, 2, 3; 0 when the state is outside the regions covered
+    double p = 0, T = 0;
+    double v = 0, rho = 0;         // m3/kg, kg/m3
+    double h = 0, s = 0;           // kJ/kg, kJ/(kg K)
+    double cp = 0, cv = 0, w = 0;  // kJ/(kg K), kJ/(kg K), m/s
+};
+
+double SaturationPressure(double T);     // MPa, 273.15 K to Tc
+double SaturationTemperature(double p);  // K, 611.213 Pa to pc
+double B23Pressure(double T);            // MPa, on the boundary of regions 2 and 3
+
+State Region1(double p, double T);
+State Region2(double p, double T);
+State Region3(double rho, double T);
+
+// The region of (p, T) in 273.15 K to 1073.15 K and up to 100 MPa; 0 outside.
+int RegionOf(double p, double T);
+// The properties at (p, T): regions 1 and 2 directly, region 3 by solving for the density.
+State AtPT(double p, double T);
+// Saturated liquid and vapour at a pressure on the saturation line.
+State SaturatedLiquid(double p);
+State SaturatedVapour(double p);
+
+}  // namespace IF97

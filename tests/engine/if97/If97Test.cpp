@@ -1,0 +1,89 @@
+// IAPWS-IF97 against the check values printed in the release (Revised Release on the IAPWS Industrial
+// Formulation 1997, 2007): table 5 (region 1), table 15 (region 2), table 33 (region 3), tables 35 and 36
+// (region 4) and the B23 check value of section 4. Every printed digit must match (9 significant digits).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/if97/If97.h"
+
+namespace {
+// The release prints 9 significant digits: agreement to half a unit in the last.
+void ExpectDigits(double value, double printed, const char* what) {
+    EXPECT_LE(std::fabs(value - printed), std::fabs(printed) * 5e-9) << what << ": " << value << " vs " << printed;
+}
+
+struct Check {
+    double p, T, v, h, s, cp, w;
+};
+}  // namespace
+
+TEST(If97, Regions1And2MatchTheReleaseTables) {
+    const Check region1[] = {// table 5
+                             {3, 300, 0.100215168e-2, 0.115331273e3, 0.392294792, 0.417301218e1, 0.150773921e4},
+                             {80, 300, 0.971180894e-3, 0.184142828e3, 0.368563852, 0.401008987e1, 0.163469054e4},
+                             {3, 500, 0.120241800e-2, 0.975542239e3, 0.258041912e1, 0.465580682e1, 0.124071337e4}};
+    const Check region2[] = {// table 15
+                             {0.0035, 300, 0.394913866e2, 0.254991145e4, 0.852238967e1, 0.191300162e1, 0.427920172e3},
+                             {0.0035, 700, 0.923015898e2, 0.333568375e4, 0.101749996e2, 0.208141274e1, 0.644289068e3},
+                             {30, 700, 0.542946619e-2, 0.263149474e4, 0.517540298e1, 0.103505092e2, 0.480386523e3}};
+    for (const Check& c : region1) {
+        const IF97::State s = IF97::Region1(c.p, c.T);
+        ExpectDigits(s.v, c.v, "v1");
+        ExpectDigits(s.h, c.h, "h1");
+        ExpectDigits(s.s, c.s, "s1");
+        ExpectDigits(s.cp, c.cp, "cp1");
+        ExpectDigits(s.w, c.w, "w1");
+        EXPECT_EQ(IF97::RegionOf(c.p, c.T), 1);
+    }
+    for (const Check& c : region2) {
+        const IF97::State s = IF97::Region2(c.p, c.T);
+        ExpectDigits(s.v, c.v, "v2");
+        ExpectDigits(s.h, c.h, "h2");
+        ExpectDigits(s.s, c.s, "s2");
+        ExpectDigits(s.cp, c.cp, "cp2");
+        ExpectDigits(s.w, c.w, "w2");
+    }
+}
+
+TEST(If97, Region3MatchesTheReleaseTableAndIsFoundFromPressure) {
+    struct Check3 {
+        double rho, T, p, h, s, cp, w;
+    };
+    const Check3 region3[] = {// table 33
+                              {500, 650, 0.255837018e2, 0.186343019e4, 0.405427273e1, 0.138935717e2, 0.502005554e3},
+                              {200, 650, 0.222930643e2, 0.237512401e4, 0.485438792e1, 0.446579342e2, 0.383444594e3},
+                              {500, 750, 0.783095639e2, 0.225868845e4, 0.446971906e1, 0.634165359e1, 0.760696041e3}};
+    for (const Check3& c : region3) {
+        const IF97::State s = IF97::Region3(c.rho, c.T);
+        ExpectDigits(s.p, c.p, "p3");
+        ExpectDigits(s.h, c.h, "h3");
+        ExpectDigits(s.s, c.s, "s3");
+        ExpectDigits(s.cp, c.cp, "cp3");
+        ExpectDigits(s.w, c.w, "w3");
+        // The same state from its pressure (printed to 9 digits, which near the critical point pins the density
+        // to about 1e-7): the density comes back.
+        const IF97::State back = IF97::AtPT(c.p, c.T);
+        EXPECT_EQ(back.region, 3);
+        EXPECT_NEAR(back.rho, c.rho, c.rho * 1e-6) << c.T << " K";
+    }
+}
+
+TEST(If97, SaturationLineAndB23MatchTheRelease) {
+    ExpectDigits(IF97::SaturationPressure(300), 0.353658941e-2, "table 35");
+    ExpectDigits(IF97::SaturationPressure(500), 0.263889776e1, "table 35");
+    ExpectDigits(IF97::SaturationPressure(600), 0.123443146e2, "table 35");
+    ExpectDigits(IF97::SaturationTemperature(0.1), 0.372755919e3, "table 36");
+    ExpectDigits(IF97::SaturationTemperature(1), 0.453035632e3, "table 36");
+    ExpectDigits(IF97::SaturationTemperature(10), 0.584149488e3, "table 36");
+    ExpectDigits(IF97::B23Pressure(0.62315e3), 0.165291643e2, "B23");
+    // Both sides of the line, and region 3's part of it, meet at the saturation pressure.
+    for (double p : {0.1, 5.0, 18.0, 21.0}) {
+        const IF97::State liquid = IF97::SaturatedLiquid(p), vapour = IF97::SaturatedVapour(p);
+        EXPECT_GT(liquid.rho, vapour.rho) << p;
+        EXPECT_NEAR(liquid.T, vapour.T, 1e-9);
+        if (liquid.region == 3) {
+            EXPECT_NEAR(liquid.p, p, p * 1e-9);
+        }
+    }
+}
