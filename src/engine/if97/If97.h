@@ -15,7 +15,18 @@ struct State {
     double v = 0, rho = 0;         // m3/kg, kg/m3
     double h = 0, s = 0;           // kJ/kg, kJ/(kg K)
     double cp = 0, cv = 0, w = 0;  // kJ/(kg K), kJ/(kg K), m/s
+    double drhodp = 0;             // (d rho / d p) at constant T, kg/m3 per MPa
+    double mu = 0, k = 0;          // Pa s, W/(m K): filled by WithTransport
 };
+
+// Viscosity (IAPWS 2008, industrial form: no critical enhancement), Pa s.
+double Viscosity(double rho, double T);
+// Thermal conductivity (IAPWS 2011) without and with the critical enhancement of its industrial formulation,
+// W/(m K); the enhancement needs the state's cp, cv, (d rho/d p)_T and viscosity.
+double ConductivityBackground(double rho, double T);
+double Conductivity(const State& s, double mu);
+// The state with its viscosity and thermal conductivity.
+State WithTransport(State s);
 
 double SaturationPressure(double T);     // MPa, 273.15 K to Tc
 double SaturationTemperature(double p);  // K, 611.213 Pa to pc
