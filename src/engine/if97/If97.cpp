@@ -141,11 +141,10 @@ double Region3Density(double p, double t, Side side = Side::Either) {
     double rho = t < kTc ? (liquid ? 700.0 : std::min(kRhoc, p * 1000 / (kR * t) * 2))
                          : std::clamp(kRhoc * p / kPc, 50.0, 700.0);
     for (int i = 0; i < 200; ++i) {
-        // dp/drho from the Helmholtz derivatives, by a central difference small enough for 1e-12.
-        const double h = rho * 1e-7;
-        const double f0 = Region3(rho, t).p - p;
-        const double slope = (Region3(rho + h, t).p - Region3(rho - h, t).p) / (2 * h);
-        if (!(slope > 0)) {  // inside the van der Waals loop: step towards the phase's side
+        const State here = Region3(rho, t);
+        const double f0 = here.p - p;
+        const double slope = 1 / here.drhodp;  // (d p/d rho)_T from the Helmholtz derivatives
+        if (!(slope > 0)) {                    // inside the van der Waals loop: step towards the phase's side
             rho = liquid ? rho * 1.05 : rho * 0.95;
             continue;
         }
