@@ -8,6 +8,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "engine/if97/SteamReference.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
 
@@ -18,6 +19,7 @@ struct SteamArgs {
     std::string mode;
     std::vector<std::string> values;
     std::string tempUnit = "F", prUnit = "psia", system = "english", atm, input;
+    bool reference = false, compare = false;
 };
 
 template <class Range>
@@ -75,6 +77,8 @@ public:
             throw UsageError("--atm applies to gauge pressure units only (psig, atm g, Bars g, kPa g, kg/cm2 g)");
         if (!a.atm.empty()) RequireNumber(a.atm, "--atm");
         atm_ = a.atm;
+        reference_ = a.reference;
+        compare_ = a.compare;
         // Fixed values, and where each line's values go: a "-" takes the next value of the line.
         for (const std::string& v : a.values) fixed_.push_back(v == "-" ? std::optional<std::string>() : v);
         if (option_ == 2 && fixed_.size() == 1) fixed_.push_back(std::nullopt);  // "superheated -": T and P a line
@@ -155,7 +159,66 @@ public:
         row("", "Liquid", "Vapor");
         for (int r = 0; r < Steam::kRows; ++r) row(page.rowCaption(r).caption, page.cell(2 * r), page.cell(2 * r + 1));
         a.text = text.str();
+        if (reference_ || compare_) AddReference(page, a);
         return a;
+    }
+
+    // IAPWS-IF97 for the same state: its values (with what the page does not give), and the deviations.
+    void AddReference(const SteamPageModel& page, Answer& a) const {
+        const auto& c = page.calculated();
+        const IF97::Reference ref = IF97::ReferenceFor(c.option, c.P, c.T);
+        if (!ref.valid) throw UsageError("the state is outside IAPWS-IF97's regions");
+        auto g = [](double v) {
+            std::ostringstream o;
+            o << std::setprecision(6) << v;
+            return o.str();
+        };
+        nlohmann::ordered_json states = nlohmann::ordered_json::object();
+        std::ostringstream text;
+        text << "IAPWS-IF97 (with the 2008 viscosity and 2011 conductivity releases):\n";
+        for (const auto& [name, s] : {std::pair{"liquid", ref.liquid}, {"vapor", ref.vapour}}) {
+            if (s.region == 0) continue;
+            const std::vector<double> shown = IF97::InPageUnits(s, system_);
+            nlohmann::ordered_json j = {{"region", s.region},   {"p_MPa", s.p},           {"T_K", s.T},
+                                        {"h_kJ_kg", s.h},       {"s_kJ_kgK", s.s},        {"v_m3_kg", s.v},
+                                        {"rho_kg_m3", s.rho},   {"cp_kJ_kgK", s.cp},      {"cv_kJ_kgK", s.cv},
+                                        {"w_m_s", s.w},         {"mu_Pa_s", s.mu},        {"k_W_mK", s.k},
+                                        {"quality", ref.saturation ? nlohmann::json(name == std::string("vapor") ? 1 : 0)
+                                                                   : nlohmann::json(nullptr)}};
+            nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+            for (int r = 0; r < Steam::kRows; ++r)
+                rows.push_back({{"caption", page.rowCaption(r).caption}, {"value", shown[static_cast<std::size_t>(r)]}});
+            j["rows"] = rows;
+            states[name] = j;
+            text << "  " << name << " (region " << s.region << "): p " << g(s.p) << " MPa, T " << g(s.T) << " K\n";
+            for (int r = 0; r < Steam::kRows; ++r)
+                text << "    " << std::left << std::setw(24) << page.rowCaption(r).caption << std::right
+                     << g(shown[static_cast<std::size_t>(r)]) << "\n";
+            text << "    entropy " << g(s.s) << " kJ/kg-K, specific volume " << g(s.v) << " m3/kg, cv " << g(s.cv)
+                 << " kJ/kg-K, speed of sound " << g(s.w) << " m/s";
+            if (ref.saturation) text << ", quality " << (name == std::string("vapor") ? 1 : 0);
+            text << "\n";
+        }
+        a.json["reference"] = states;
+        if (compare_) {
+            nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+            text << "Page against IF97:\n";
+            for (const IF97::Deviation& d : IF97::Compare(page)) {
+                rows.push_back({{"quantity", d.quantity},
+                                {"side", d.side},
+                                {"page", d.page},
+                                {"reference", d.reference},
+                                {"difference", d.compared ? nlohmann::json(d.difference) : nlohmann::json(nullptr)},
+                                {"percent", d.compared ? nlohmann::json(d.percent) : nlohmann::json(nullptr)}});
+                text << "  " << std::left << std::setw(24) << d.quantity << std::setw(7) << d.side << std::right
+                     << std::setw(10) << d.page << " " << std::setw(12) << g(d.reference);
+                if (d.compared) text << " " << std::setw(12) << g(d.difference) << " " << std::setw(8) << std::fixed
+                                     << std::setprecision(2) << d.percent << " %" << std::defaultfloat;
+                text << "\n";
+            }
+            a.json["compare"] = rows;
+        }
+        a.text += text.str();
     }
 
 private:
@@ -175,6 +238,7 @@ private:
     MessageIsErrorHost host_;
     std::unique_ptr<SteamPageModel> page_;
     int option_ = 0, tu_ = 0, pu_ = 0, system_ = 0;
+    bool reference_ = false, compare_ = false;
     std::string atm_;
     std::vector<std::optional<std::string>> fixed_;
 };
@@ -182,6 +246,7 @@ private:
 void RunSteam(const SteamArgs& a) {
     SteamRequest request(a);
     if (request.IsBatch()) {
+        if (a.reference || a.compare) throw UsageError("--reference and --compare answer one state at a time");
         std::unique_ptr<std::istream> file;
         SetExitStatus(RunBatch(InputStream(a.input, file),
                                {request.CsvHeader(), [&](const std::string& line) { return request.FromLine(line); }}));
@@ -218,6 +283,10 @@ void AddSteamCommand(CLI::App& app) {
                       "Atmospheric pressure for a gauge unit, in that unit's base (default 14.696 psia)");
     steam->add_option("--input", a->input, "Read the values marked - from this file instead of standard input");
     RefuseEmptyValues(*steam);
+    steam->add_flag("--reference", a->reference,
+                    "Also answer by IAPWS-IF97 for the same state, with entropy, specific volume, cv, speed of sound");
+    steam->add_flag("--compare", a->compare,
+                    "Also show the page's values beside IAPWS-IF97's, with the deviation (absolute and in %)");
     AddJsonFlag(*steam);
     AddCsvFlag(*steam);
     steam->callback([a] { RunSteam(*a); });

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -410,4 +411,25 @@ TEST(ZelInput, SilentWrongAnswersAreRefused) {
     EXPECT_NE(r.err.find("Pressure\\nx"), std::string::npos) << r.err;
     EXPECT_EQ(Zel({"convert", "-40", "C", "F"}).out, "-40\n");
     EXPECT_EQ(Zel({"convert", "--", "-40", "C", "F"}).out, "-40\n");
+}
+
+TEST(ZelSteam, ReferenceAndCompareAnswerByIf97ForTheSameState) {
+    Result r = Zel({"steam", "pressure", "14.696", "--compare", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["rows"].size(), 5u);  // the page's own answer stays as it was
+    EXPECT_EQ(j["reference"]["liquid"]["region"], 1);
+    EXPECT_EQ(j["reference"]["vapor"]["quality"], 1);
+    EXPECT_NEAR(j["reference"]["liquid"]["T_K"].get<double>(), 373.124, 1e-3);
+    ASSERT_EQ(j["compare"].size(), 10u);
+    for (const auto& row : j["compare"]) {
+        if (row["quantity"].get<std::string>().rfind("Enthalpy", 0) == 0) {  // within a few Btu/lb at 1 atm
+            EXPECT_LT(std::fabs(row["percent"].get<double>()), 0.1) << row.dump();
+        }
+    }
+    r = Zel({"steam", "superheated", "650", "250", "--reference"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("vapor (region 2)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("speed of sound"), std::string::npos);
+    EXPECT_EQ(Zel({"steam", "pressure", "-", "--compare"}, "14.696\n").status, 2);  // one state at a time
 }

@@ -235,6 +235,7 @@ bool SteamPageModel::SteamCalculationRequest() {
         }
         if (option == 0) T = SteamSatT(P).num();
     }
+    calculated_ = Calculated{option, P, T};
     CalcSteam(P, T);
     DisplaylblOut(P, T, atmPr_, kPrUnitNames.at(static_cast<std::size_t>(pu)),
                   kTempUnitNames.at(static_cast<std::size_t>(tu)));

@@ -56,6 +56,13 @@ public:
     const zel::Label& lblAtmPr() const { return lblAtmPr_; }
     const zel::TextBox& txtAtmPr() const { return txtAtmPr_; }
     double AtmPr() const { return atmPr_; }
+    // The request of the last calculation, as the page took it: its option, the pressure in psia and the
+    // temperature in degrees F (for a reference calculation of the same state).
+    struct Calculated {
+        int option = -1;
+        double P = 0, T = 0;
+    };
+    const Calculated& calculated() const { return calculated_; }
     int PrevSteamOption() const { return prevSteamOption_; }
     int PrevTempUnit() const { return prevTempUnit_; }
     int PrevPrUnit() const { return prevPrUnit_; }
@@ -88,6 +95,7 @@ private:
     zel::Label lblAtmPr_;
     zel::TextBox txtAtmPr_;
 
+    Calculated calculated_;
     double atmPr_ = 14.696;
     int prevSteamOption_ = 0;
     int prevTempUnit_ = 0;

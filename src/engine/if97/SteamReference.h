@@ -1,0 +1,36 @@
+#pragma once
+// The Steam page's last calculation answered by IAPWS-IF97 for the same state, and how far apart the two are.
+// Beside the page's values, never instead of them.
+#include <string>
+#include <vector>
+
+#include "engine/if97/If97.h"
+
+class SteamPageModel;
+
+namespace IF97 {
+
+struct Reference {
+    bool valid = false;
+    bool saturation = false;  // both columns: saturated liquid and vapour
+    State liquid, vapour;     // for a superheated or subcooled state, the one that applies (the other invalid)
+};
+// The reference state of the page's last calculation (option, pressure in psia, temperature in degrees F).
+Reference ReferenceFor(int option, double psia, double degF);
+
+// The five quantities of the page's grid (enthalpy, density, specific heat, viscosity, conductivity) of a state,
+// in the page's output unit system (0 English, 1 SI, 2 metric), as the page's rows show them.
+std::vector<double> InPageUnits(const State& s, int system);
+
+struct Deviation {
+    std::string quantity;  // the page's row caption
+    std::string side;      // "liquid" or "vapor"
+    std::string page;      // the page's text
+    double reference = 0;  // IF97, in the page's units
+    double difference = 0, percent = 0;
+    bool compared = false;  // false where the page shows a text such as "T > Tsat"
+};
+// The page's grid beside IF97 for the state just calculated; empty before any calculation.
+std::vector<Deviation> Compare(const SteamPageModel& page);
+
+}  // namespace IF97
