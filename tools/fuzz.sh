@@ -14,9 +14,11 @@ cmake --build build-fuzz -j2 >/dev/null
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/findings/$t"
   echo "fuzz_$t: ${seconds} s"
-  # -timeout: an input that takes 10 s is a hang (the longest honest input, a power carried out by a million
-  # multiplications, takes 0.3 s in a Release build and a few times that under the sanitizers).
-  build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=512 \
+  # An input that takes 10 s is a hang; the calculator's keys are timed one by one in the target instead (a long
+  # sequence of slow but bounded powers adds up), so its inputs get more time.
+  timeout=10
+  [ "$t" = Calculator ] && timeout=120
+  build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=$timeout -rss_limit_mb=2048 -max_len=512 \
     -artifact_prefix="build-fuzz/findings/$t/" -print_final_stats=1 "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" \
     2>&1 | grep -E 'stat::number_of_executed_units|stat::peak_rss|ERROR|SUMMARY|Done' || true
   if ls "build-fuzz/findings/$t"/* >/dev/null 2>&1; then

@@ -1,5 +1,7 @@
-// The calculator fed random key sequences: no crash, no hang, and the display never longer than the digits
-// it may hold with a sign, a point and an exponent.
+// The calculator fed random key sequences: no crash, no key that hangs, and the display never longer than the
+// digits it may hold with a sign, a point and an exponent. A key may take a while (a power carried out by up to a
+// million multiplications: 0.3 s in a Release build); one that takes over 5 s here, under the sanitizers, hangs.
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -24,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuietHost host;
     CalculatorModel calc(host);
     for (std::size_t i = 0; i < size; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         const int key = data[i] % 26;  // 11 number keys, 12 operators, AC, C
         if (key < 11)
             calc.Number_Click(key);
@@ -36,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // 15 significant digits, a sign, a point and an exponent such as E-308; or the error text.
         if (calc.display().size() > 15 + 1 + 1 + 5) std::abort();
         if (calc.operandCount() < 0 || calc.operandCount() > 2) std::abort();
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) std::abort();
     }
     return 0;
 }
