@@ -1,13 +1,19 @@
 #include "desktop/pages/SteamPageView.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "desktop/pages/ViewKit.h"
+#include "engine/if97/SteamReference.h"
 
 using namespace ViewKit;
 
@@ -72,6 +78,10 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
             Place(cell, c == 0 ? 1620 : 2520, top, 840, 225);
             cells_[static_cast<std::size_t>(index)] = cell;
             MakeCopyable(cell, [this] { return GridText(); });
+            auto* compare = new QAction(tr("Compare with IAPWS-IF97..."), cell);
+            compare->setObjectName(cell->objectName() + "Compare");
+            connect(compare, &QAction::triggered, this, [this] { ShowComparison(); });
+            cell->addAction(compare);
         }
         if (r < 4) {
             auto* line = Named(new QFrame(this), QString("Line1(%1)").arg(r));
@@ -117,6 +127,39 @@ bool SteamPageView::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) model_.CalculateLostFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SteamPageView::ShowComparison() {
+    // Made when asked for, so nothing of it costs anything at start.
+    const std::vector<IF97::Deviation> rows = IF97::Compare(model_);
+    auto* dialog = new QDialog(window());
+    dialog->setObjectName("If97Comparison");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Steam page and IAPWS-IF97"));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* note = new QLabel(rows.empty() ? tr("Calculate a state first.")
+                                         : tr("The page's values beside IAPWS-IF97 (2008 viscosity, 2011 conductivity) "
+                                              "for the state just calculated."),
+                            dialog);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), 5, dialog);
+    table->setObjectName("If97Table");
+    table->setHorizontalHeaderLabels({tr("Quantity"), tr("Page"), tr("IAPWS-IF97"), tr("Difference"), tr("%")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const IF97::Deviation& d = rows[static_cast<std::size_t>(r)];
+        const QStringList cells = {QString::fromStdString(d.quantity + " (" + d.side + ")"),
+                                   QString::fromStdString(d.page), QString::number(d.reference, 'g', 6),
+                                   d.compared ? QString::number(d.difference, 'g', 4) : QString(),
+                                   d.compared ? QString::number(d.percent, 'f', 2) : QString()};
+        for (int c = 0; c < 5; ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    table->resizeColumnsToContents();
+    layout->addWidget(table);
+    dialog->resize(560, 360);
+    dialog->show();
 }
 
 QString SteamPageView::GridText() const {

@@ -33,4 +33,5 @@ private:
     std::array<QLabel*, 5> rowCaptions_{};
     std::array<QLabel*, 10> cells_{};
     QString GridText() const;
+    void ShowComparison();  // the page beside IAPWS-IF97 for the state just calculated
 };

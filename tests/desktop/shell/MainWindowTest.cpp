@@ -20,6 +20,7 @@
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -587,13 +588,25 @@ private slots:
         w_->steam().PressCalculate(false);
         w_->RenderAll();
         auto* cell = Find<QLabel>("Text1(3)");
-        QVERIFY(cell->actions().size() == 1);
-        cell->actions().first()->trigger();  // the context menu's Copy, or Ctrl+C on the focused cell
+        Find<QAction>("Text1(3)Copy")->trigger();  // the context menu's Copy, or Ctrl+C on the focused cell
         const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 6);
         QCOMPARE(rows[0], QString("\tLiquid\tVapor"));
         QCOMPARE(rows[1].split('\t').size(), 3);
         QCOMPARE(rows[1].split('\t')[1], Find<QLabel>("Text1(0)")->text());
+        QCOMPARE(cell->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        // The same menu sets the state just calculated beside IAPWS-IF97, in a window of its own.
+        Find<QAction>("Text1(3)Compare")->trigger();
+        QWidget* comparison = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "If97Comparison") comparison = top;
+        QVERIFY(comparison);
+        auto* table = comparison->findChild<QTableWidget*>("If97Table");
+        QCOMPARE(table->rowCount(), 10);  // five quantities, liquid and vapour
+        QVERIFY(table->item(0, 0)->text().startsWith("Enthalpy"));
+        QCOMPARE(table->item(0, 1)->text(), Find<QLabel>("Text1(0)")->text());
+        comparison->close();
 
         w_->SelectTab(3);
         for (const char* name : {"Number(4)", "Number(2)"}) QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
