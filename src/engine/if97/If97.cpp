@@ -47,7 +47,7 @@ State FromGibbs(int region, double p, double t, double pi, double tau, double pS
     s.h = tau * gt * kR * t;
     s.s = kR * (tau * gt - g);
     s.cp = -kR * tau * tau * gtt;
-    s.cv = kR * (-tau * tau * gtt - std::pow(gp - tau * gpt, 2) / gpp);
+    s.cv = kR * (-tau * tau * gtt + std::pow(gp - tau * gpt, 2) / gpp);  // gpp < 0: below cp
     s.w = std::sqrt(kR * t * 1000 * gp * gp / (std::pow(gp - tau * gpt, 2) / (tau * tau * gtt) - gpp));
     s.drhodp = -s.rho * s.rho * kR * t * gpp / (1000 * pStar * pStar);  // from (d v/d p)_T
     return s;

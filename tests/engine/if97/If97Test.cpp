@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
 
 #include "engine/if97/If97.h"
 
@@ -115,4 +118,38 @@ TEST(If97, TransportPropertiesMatchTheirReleases) {
     EXPECT_NEAR(near.rho, 413.7414365450594, 1e-6);
     EXPECT_NEAR(near.k, 0.4535583217874089, 1e-7);
     EXPECT_NEAR(near.mu, 4.832045003422559e-05, 1e-12);
+}
+
+TEST(If97, AgreesWithPython3IapwsOverThePagesRange) {
+    // 140 states to 3100 psia and 1200 F (tools/gen_if97_crosscheck.py). Away from the critical point the two
+    // agree to 1e-7 in h, s, v and cp; near it (region 3 within 15 K of Tc) to 1e-5, where both solve for the
+    // density and the properties change fastest. Viscosity and conductivity agree to 1e-4 (the conductivity's
+    // critical enhancement rests on derivatives each program takes its own way); the worst is reported.
+    struct Row {
+        double p, T;
+        int region;
+        double h, s, v, cp, mu, k;
+    };
+    const Row rows[] = {
+#include "engine/if97/CrossCheck.inc"
+    };
+    int nearCritical = 0;
+    double worstTransport = 0;
+    for (const Row& r : rows) {
+        const IF97::State s = IF97::WithTransport(IF97::AtPT(r.p, r.T));
+        EXPECT_EQ(s.region, r.region) << r.p << " MPa, " << r.T << " K";
+        const bool near = r.region == 3 && std::fabs(r.T - IF97::kTc) < 15;
+        nearCritical += near;
+        const double tol = near ? 1e-5 : 1e-7;
+        for (auto [mine, theirs, what] : {std::tuple{s.h, r.h, "h"}, {s.s, r.s, "s"}, {s.v, r.v, "v"},
+                                          {s.cp, r.cp, "cp"}})
+            EXPECT_LE(std::fabs(mine - theirs), std::fabs(theirs) * tol) << what << " at " << r.p << " MPa, " << r.T << " K";
+        for (auto [mine, theirs] : {std::pair{s.mu, r.mu}, {s.k, r.k}}) {
+            worstTransport = std::max(worstTransport, std::fabs(mine - theirs) / std::fabs(theirs));
+            EXPECT_LE(std::fabs(mine - theirs), std::fabs(theirs) * 1e-4) << r.p << " MPa, " << r.T << " K";
+        }
+    }
+    EXPECT_GT(nearCritical, 0);
+    RecordProperty("worst_relative_transport_difference", std::to_string(worstTransport));
+    std::printf("worst relative difference in viscosity and conductivity: %.2g\n", worstTransport);
 }
