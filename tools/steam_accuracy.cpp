@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
             b.percents.push_back(d.percent);
         }
     };
-    for (double p = 0.2; p <= 3000; p *= 1.25) run(0, p, 0, p <= 1000 ? "saturation, to 1000 psia" : "saturation, 1000-3000 psia");
+    for (double p = 0.2; p <= 3000; p *= 1.25)
+        run(0, p, 0, p <= 1000 ? "saturation, to 1000 psia" : "saturation, 1000-3000 psia");
     for (double t = 250; t <= 1200; t += 25)
         for (double p = 1; p <= 3000; p *= 1.5) {
             if (t > 650 && t < 720 && p > 1500) continue;  // kept apart: the near-critical band below

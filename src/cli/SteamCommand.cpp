@@ -179,15 +179,25 @@ public:
         for (const auto& [name, s] : {std::pair{"liquid", ref.liquid}, {"vapor", ref.vapour}}) {
             if (s.region == 0) continue;
             const std::vector<double> shown = IF97::InPageUnits(s, system_);
-            nlohmann::ordered_json j = {{"region", s.region},   {"p_MPa", s.p},           {"T_K", s.T},
-                                        {"h_kJ_kg", s.h},       {"s_kJ_kgK", s.s},        {"v_m3_kg", s.v},
-                                        {"rho_kg_m3", s.rho},   {"cp_kJ_kgK", s.cp},      {"cv_kJ_kgK", s.cv},
-                                        {"w_m_s", s.w},         {"mu_Pa_s", s.mu},        {"k_W_mK", s.k},
-                                        {"quality", ref.saturation ? nlohmann::json(name == std::string("vapor") ? 1 : 0)
-                                                                   : nlohmann::json(nullptr)}};
+            nlohmann::ordered_json j = {
+                {"region", s.region},
+                {"p_MPa", s.p},
+                {"T_K", s.T},
+                {"h_kJ_kg", s.h},
+                {"s_kJ_kgK", s.s},
+                {"v_m3_kg", s.v},
+                {"rho_kg_m3", s.rho},
+                {"cp_kJ_kgK", s.cp},
+                {"cv_kJ_kgK", s.cv},
+                {"w_m_s", s.w},
+                {"mu_Pa_s", s.mu},
+                {"k_W_mK", s.k},
+                {"quality",
+                 ref.saturation ? nlohmann::json(name == std::string("vapor") ? 1 : 0) : nlohmann::json(nullptr)}};
             nlohmann::ordered_json rows = nlohmann::ordered_json::array();
             for (int r = 0; r < Steam::kRows; ++r)
-                rows.push_back({{"caption", page.rowCaption(r).caption}, {"value", shown[static_cast<std::size_t>(r)]}});
+                rows.push_back(
+                    {{"caption", page.rowCaption(r).caption}, {"value", shown[static_cast<std::size_t>(r)]}});
             j["rows"] = rows;
             states[name] = j;
             text << "  " << name << " (region " << s.region << "): p " << g(s.p) << " MPa, T " << g(s.T) << " K\n";
@@ -212,8 +222,9 @@ public:
                                 {"percent", d.compared ? nlohmann::json(d.percent) : nlohmann::json(nullptr)}});
                 text << "  " << std::left << std::setw(24) << d.quantity << std::setw(7) << d.side << std::right
                      << std::setw(10) << d.page << " " << std::setw(12) << g(d.reference);
-                if (d.compared) text << " " << std::setw(12) << g(d.difference) << " " << std::setw(8) << std::fixed
-                                     << std::setprecision(2) << d.percent << " %" << std::defaultfloat;
+                if (d.compared)
+                    text << " " << std::setw(12) << g(d.difference) << " " << std::setw(8) << std::fixed
+                         << std::setprecision(2) << d.percent << " %" << std::defaultfloat;
                 text << "\n";
             }
             a.json["compare"] = rows;

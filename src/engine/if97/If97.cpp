@@ -1,6 +1,7 @@
 #include "engine/if97/If97.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,25 @@ double B23Pressure(double temperature) {
 }
 
 namespace {
+// x^k for every whole k from lo to hi, by multiplication: the equations' terms need many integer powers of the
+// same few numbers, and std::pow for each would be most of the time spent.
+class Powers {
+public:
+    Powers(double x, int lo, int hi) : lo_(lo) {
+        values_[static_cast<std::size_t>(-lo)] = 1;
+        for (int k = 1; k <= hi; ++k)
+            values_[static_cast<std::size_t>(k - lo)] = values_[static_cast<std::size_t>(k - 1 - lo)] * x;
+        const double inverse = 1 / x;
+        for (int k = -1; k >= lo; --k)
+            values_[static_cast<std::size_t>(k - lo)] = values_[static_cast<std::size_t>(k + 1 - lo)] * inverse;
+    }
+    double operator()(int k) const { return values_[static_cast<std::size_t>(k - lo_)]; }
+
+private:
+    int lo_;
+    std::array<double, 96> values_{};
+};
+
 State FromGibbs(int region, double p, double t, double pi, double tau, double pStar, double g, double gp, double gpp,
                 double gt, double gtt, double gpt) {
     // The Gibbs free energy in reduced form and its derivatives give every property (release, table 3).
@@ -57,15 +77,16 @@ State FromGibbs(int region, double p, double t, double pi, double tau, double pS
 State Region1(double p, double t) {
     const double pi = p / 16.53, tau = 1386 / t;
     double g = 0, gp = 0, gpp = 0, gt = 0, gtt = 0, gpt = 0;
+    const Powers a(7.1 - pi, -2, 32), b(tau - 1.222, -43, 17);
     for (std::size_t k = 0; k < T::kR1n.size(); ++k) {
         const int I = T::kR1I[k], J = T::kR1J[k];
-        const double n = T::kR1n[k], a = 7.1 - pi, b = tau - 1.222;
-        g += n * std::pow(a, I) * std::pow(b, J);
-        gp -= n * I * std::pow(a, I - 1) * std::pow(b, J);
-        gpp += n * I * (I - 1) * std::pow(a, I - 2) * std::pow(b, J);
-        gt += n * J * std::pow(a, I) * std::pow(b, J - 1);
-        gtt += n * J * (J - 1) * std::pow(a, I) * std::pow(b, J - 2);
-        gpt -= n * I * J * std::pow(a, I - 1) * std::pow(b, J - 1);
+        const double n = T::kR1n[k];
+        g += n * a(I) * b(J);
+        gp -= n * I * a(I - 1) * b(J);
+        gpp += n * I * (I - 1) * a(I - 2) * b(J);
+        gt += n * J * a(I) * b(J - 1);
+        gtt += n * J * (J - 1) * a(I) * b(J - 2);
+        gpt -= n * I * J * a(I - 1) * b(J - 1);
     }
     return FromGibbs(1, p, t, pi, tau, 16.53, g, gp, gpp, gt, gtt, gpt);
 }
@@ -74,22 +95,24 @@ State Region2(double p, double t) {
     const double pi = p, tau = 540 / t;
     // Ideal-gas part, then the residual part.
     double g = std::log(pi), gp = 1 / pi, gpp = -1 / (pi * pi), gt = 0, gtt = 0, gpt = 0;
+    const Powers t0(tau, -7, 3);
     for (std::size_t k = 0; k < T::kR2n0.size(); ++k) {
         const int J = T::kR2J0[k];
         const double n = T::kR2n0[k];
-        g += n * std::pow(tau, J);
-        gt += n * J * std::pow(tau, J - 1);
-        gtt += n * J * (J - 1) * std::pow(tau, J - 2);
+        g += n * t0(J);
+        gt += n * J * t0(J - 1);
+        gtt += n * J * (J - 1) * t0(J - 2);
     }
+    const Powers a(pi, -2, 24), b(tau - 0.5, -2, 58);
     for (std::size_t k = 0; k < T::kR2n.size(); ++k) {
         const int I = T::kR2I[k], J = T::kR2J[k];
-        const double n = T::kR2n[k], b = tau - 0.5;
-        g += n * std::pow(pi, I) * std::pow(b, J);
-        gp += n * I * std::pow(pi, I - 1) * std::pow(b, J);
-        gpp += n * I * (I - 1) * std::pow(pi, I - 2) * std::pow(b, J);
-        gt += n * J * std::pow(pi, I) * std::pow(b, J - 1);
-        gtt += n * J * (J - 1) * std::pow(pi, I) * std::pow(b, J - 2);
-        gpt += n * I * J * std::pow(pi, I - 1) * std::pow(b, J - 1);
+        const double n = T::kR2n[k];
+        g += n * a(I) * b(J);
+        gp += n * I * a(I - 1) * b(J);
+        gpp += n * I * (I - 1) * a(I - 2) * b(J);
+        gt += n * J * a(I) * b(J - 1);
+        gtt += n * J * (J - 1) * a(I) * b(J - 2);
+        gpt += n * I * J * a(I - 1) * b(J - 1);
     }
     return FromGibbs(2, p, t, pi, tau, 1.0, g, gp, gpp, gt, gtt, gpt);
 }
@@ -98,15 +121,16 @@ State Region3(double rho, double t) {
     constexpr double n1 = 0.10658070028513e1;
     const double d = rho / kRhoc, tau = kTc / t;
     double f = n1 * std::log(d), fd = n1 / d, fdd = -n1 / (d * d), ft = 0, ftt = 0, fdt = 0;
+    const Powers a(d, -2, 11), b(tau, -2, 26);
     for (std::size_t k = 0; k < T::kR3n.size(); ++k) {
         const int I = T::kR3I[k], J = T::kR3J[k];
         const double n = T::kR3n[k];
-        f += n * std::pow(d, I) * std::pow(tau, J);
-        fd += n * I * std::pow(d, I - 1) * std::pow(tau, J);
-        fdd += n * I * (I - 1) * std::pow(d, I - 2) * std::pow(tau, J);
-        ft += n * J * std::pow(d, I) * std::pow(tau, J - 1);
-        ftt += n * J * (J - 1) * std::pow(d, I) * std::pow(tau, J - 2);
-        fdt += n * I * J * std::pow(d, I - 1) * std::pow(tau, J - 1);
+        f += n * a(I) * b(J);
+        fd += n * I * a(I - 1) * b(J);
+        fdd += n * I * (I - 1) * a(I - 2) * b(J);
+        ft += n * J * a(I) * b(J - 1);
+        ftt += n * J * (J - 1) * a(I) * b(J - 2);
+        fdt += n * I * J * a(I - 1) * b(J - 1);
     }
     // The Helmholtz free energy in reduced form (release, table 31).
     State s;
@@ -134,6 +158,22 @@ int RegionOf(double p, double t) {
 namespace {
 enum class Side { Liquid, Vapour, Either };
 
+// Region 3's pressure and its slope (d p/d rho)_T alone: all the density search needs.
+double Region3Pressure(double rho, double t, double& slope) {
+    constexpr double n1 = 0.10658070028513e1;
+    const double d = rho / kRhoc, tau = kTc / t;
+    double fd = n1 / d, fdd = -n1 / (d * d);
+    const Powers a(d, -2, 11), b(tau, 0, 26);
+    for (std::size_t k = 0; k < T::kR3n.size(); ++k) {
+        const int I = T::kR3I[k], J = T::kR3J[k];
+        const double n = T::kR3n[k];
+        fd += n * I * a(I - 1) * b(J);
+        fdd += n * I * (I - 1) * a(I - 2) * b(J);
+    }
+    slope = kR * t * (2 * d * fd + d * d * fdd) / 1000;
+    return d * fd * rho * kR * t / 1000;
+}
+
 // The density of region 3 at (p, T) by Newton's method on p(rho, T), started on the side the state is on.
 double Region3Density(double p, double t, Side side = Side::Either) {
     if (side == Side::Either) side = t < kTc && p < SaturationPressure(t) ? Side::Vapour : Side::Liquid;
@@ -141,10 +181,9 @@ double Region3Density(double p, double t, Side side = Side::Either) {
     double rho = t < kTc ? (liquid ? 700.0 : std::min(kRhoc, p * 1000 / (kR * t) * 2))
                          : std::clamp(kRhoc * p / kPc, 50.0, 700.0);
     for (int i = 0; i < 200; ++i) {
-        const State here = Region3(rho, t);
-        const double f0 = here.p - p;
-        const double slope = 1 / here.drhodp;  // (d p/d rho)_T from the Helmholtz derivatives
-        if (!(slope > 0)) {                    // inside the van der Waals loop: step towards the phase's side
+        double slope = 0;  // (d p/d rho)_T from the Helmholtz derivatives
+        const double f0 = Region3Pressure(rho, t, slope) - p;
+        if (!(slope > 0)) {  // inside the van der Waals loop: step towards the phase's side
             rho = liquid ? rho * 1.05 : rho * 0.95;
             continue;
         }
@@ -193,11 +232,12 @@ double Viscosity(double rho, double t) {
                                -0.489837,   -0.257040,    0.161913,    0.257399,  -0.325372e-1, 0.698452e-1,
                                0.872102e-2, -0.435673e-2, -0.593264e-3};
     const double tr = t / kTc, dr = rho / kRhoc;
+    const Powers inverseT(1 / tr, 0, 3), x(1 / tr - 1, 0, 5), y(dr - 1, 0, 6);
     double sum0 = 0;
-    for (int i = 0; i < 4; ++i) sum0 += H0[i] / std::pow(tr, i);
+    for (int i = 0; i < 4; ++i) sum0 += H0[i] * inverseT(i);
     const double mu0 = 100 * std::sqrt(tr) / sum0;
     double sum1 = 0;
-    for (int k = 0; k < 21; ++k) sum1 += std::pow(1 / tr - 1, I[k]) * H1[k] * std::pow(dr - 1, J[k]);
+    for (int k = 0; k < 21; ++k) sum1 += x(I[k]) * H1[k] * y(J[k]);
     return mu0 * std::exp(dr * sum1) * 1e-6;
 }
 
@@ -210,11 +250,12 @@ double ConductivityBackground(double rho, double t) {
                                  {-1.21051378, 1.60812989, -0.621178141, 0.0716373224, 0, 0},
                                  {-2.7203370, 4.57586331, -3.18369245, 1.1168348, -0.19268305, 0.012913842}};
     const double tr = t / kTc, dr = rho / kRhoc;
+    const Powers inverseT(1 / tr, 0, 4), x(1 / tr - 1, 0, 4), y(dr - 1, 0, 5);
     double sum0 = 0;
-    for (int i = 0; i < 5; ++i) sum0 += L0[i] / std::pow(tr, i);
+    for (int i = 0; i < 5; ++i) sum0 += L0[i] * inverseT(i);
     double sum1 = 0;
     for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 6; ++j) sum1 += std::pow(1 / tr - 1, i) * L1[i][j] * std::pow(dr - 1, j);
+        for (int j = 0; j < 6; ++j) sum1 += x(i) * L1[i][j] * y(j);
     return std::sqrt(tr) / sum0 * std::exp(dr * sum1) * 1e-3;
 }
 
@@ -232,8 +273,9 @@ double Conductivity(const State& s, double mu) {
          -0.503243546373828}};
     const double dr = s.rho / kRhoc, tr = s.T / kTc;
     const int row = dr <= 0.310559006 ? 0 : dr <= 0.776397516 ? 1 : dr <= 1.242236025 ? 2 : dr <= 1.863354037 ? 3 : 4;
+    const Powers d(dr, 0, 5);
     double inverse = 0;
-    for (int i = 0; i < 6; ++i) inverse += A[row][i] * std::pow(dr, i);
+    for (int i = 0; i < 6; ++i) inverse += A[row][i] * d(i);
     const double zetaRef = 1 / inverse;          // reduced (d rho/d p) at 1.5 Tc
     const double zeta = kPc / kRhoc * s.drhodp;  // reduced (d rho/d p) of the state
     const double dChi = std::max(0.0, dr * (zeta - zetaRef * 1.5 / tr));

@@ -33,11 +33,11 @@ Reference ReferenceFor(int option, double psia, double degF) {
 
 std::vector<double> InPageUnits(const State& s, int system) {
     // English units first (Btu/lb, lb/ft3, Btu/lb-F, cP, Btu/hr-ft-F), then the page's own multipliers.
-    const double english[Steam::kRows] = {s.h / 2.326, s.rho / 16.0184634, s.cp / 4.1868, s.mu * 1000,
-                                          s.k / 1.7307347};
+    const double english[Steam::kRows] = {s.h / 2.326, s.rho / 16.0184634, s.cp / 4.1868, s.mu * 1000, s.k / 1.7307347};
     std::vector<double> out;
     for (int row = 0; row < Steam::kRows; ++row)
-        out.push_back(english[row] * Steam::kMultiplier[static_cast<std::size_t>(row)][static_cast<std::size_t>(system)]);
+        out.push_back(english[row] *
+                      Steam::kMultiplier[static_cast<std::size_t>(row)][static_cast<std::size_t>(system)]);
     return out;
 }
 

@@ -141,9 +141,10 @@ TEST(If97, AgreesWithPython3IapwsOverThePagesRange) {
         const bool near = r.region == 3 && std::fabs(r.T - IF97::kTc) < 15;
         nearCritical += near;
         const double tol = near ? 1e-5 : 1e-7;
-        for (auto [mine, theirs, what] : {std::tuple{s.h, r.h, "h"}, {s.s, r.s, "s"}, {s.v, r.v, "v"},
-                                          {s.cp, r.cp, "cp"}})
-            EXPECT_LE(std::fabs(mine - theirs), std::fabs(theirs) * tol) << what << " at " << r.p << " MPa, " << r.T << " K";
+        for (auto [mine, theirs, what] :
+             {std::tuple{s.h, r.h, "h"}, {s.s, r.s, "s"}, {s.v, r.v, "v"}, {s.cp, r.cp, "cp"}})
+            EXPECT_LE(std::fabs(mine - theirs), std::fabs(theirs) * tol)
+                << what << " at " << r.p << " MPa, " << r.T << " K";
         for (auto [mine, theirs] : {std::pair{s.mu, r.mu}, {s.k, r.k}}) {
             worstTransport = std::max(worstTransport, std::fabs(mine - theirs) / std::fabs(theirs));
             EXPECT_LE(std::fabs(mine - theirs), std::fabs(theirs) * 1e-4) << r.p << " MPa, " << r.T << " K";
