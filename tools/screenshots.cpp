@@ -1,4 +1,5 @@
 // Saves a picture of each page of the main window (run under Xvfb by tools/screenshots.sh).
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -70,8 +71,12 @@ int main(int argc, char** argv) {
     grabModal("about");
     w.mnumnuAbout_Click();
     w.mnumnuHTopic_Click();
+    // The Steam results' "Compare with IAPWS-IF97" window.
+    w.SelectTab(1);
+    if (auto* compare = w.findChild<QAction*>("Text1(3)Compare")) compare->trigger();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "HelpWindow") top->grab().save(out + "/help.png");
+        else if (top->objectName() == "If97Comparison") top->grab().save(out + "/steam-compare.png");
     return 0;
 }

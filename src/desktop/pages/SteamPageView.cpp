@@ -158,7 +158,7 @@ void SteamPageView::ShowComparison() {
     }
     table->resizeColumnsToContents();
     layout->addWidget(table);
-    dialog->resize(560, 360);
+    dialog->resize(560, 420);  // the ten rows without scrolling
     dialog->show();
 }
 
