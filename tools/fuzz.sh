@@ -21,7 +21,11 @@ for t in "${targets[@]}"; do
   build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=$timeout -rss_limit_mb=2048 -max_len=512 \
     -artifact_prefix="build-fuzz/findings/$t/" -print_final_stats=1 "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" \
     2>&1 | grep -E 'stat::number_of_executed_units|stat::peak_rss|ERROR|SUMMARY|Done' || true
-  if ls "build-fuzz/findings/$t"/* >/dev/null 2>&1; then
+  # Crashes, leaks, hangs and memory blow-ups fail; "slow-unit" files only report inputs that took long.
+  if ls "build-fuzz/findings/$t"/{crash,leak,timeout,oom}-* >/dev/null 2>&1; then
     echo "fuzz_$t found inputs that fail: build-fuzz/findings/$t/"; exit 1
+  fi
+  if ls "build-fuzz/findings/$t"/slow-unit-* >/dev/null 2>&1; then
+    echo "fuzz_$t: slow inputs (bounded, not failures) in build-fuzz/findings/$t/"
   fi
 done
