@@ -22,10 +22,10 @@ for t in "${targets[@]}"; do
     -artifact_prefix="build-fuzz/findings/$t/" -print_final_stats=1 "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" \
     2>&1 | grep -E 'stat::number_of_executed_units|stat::peak_rss|ERROR|SUMMARY|Done' || true
   # Crashes, leaks, hangs and memory blow-ups fail; "slow-unit" files only report inputs that took long.
-  if ls "build-fuzz/findings/$t"/{crash,leak,timeout,oom}-* >/dev/null 2>&1; then
+  if [ -n "$(find "build-fuzz/findings/$t" \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | head -1)" ]; then
     echo "fuzz_$t found inputs that fail: build-fuzz/findings/$t/"; exit 1
   fi
-  if ls "build-fuzz/findings/$t"/slow-unit-* >/dev/null 2>&1; then
+  if [ -n "$(find "build-fuzz/findings/$t" -name 'slow-unit-*' | head -1)" ]; then
     echo "fuzz_$t: slow inputs (bounded, not failures) in build-fuzz/findings/$t/"
   fi
 done
