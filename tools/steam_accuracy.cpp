@@ -16,12 +16,6 @@
 #include "engine/steam/SteamPageModel.h"
 
 namespace {
-struct Quiet : zel::PageHost {
-    void ShowMessage(const std::string&, const std::string&) override {}
-    void SetFocus(const std::string&) override {}
-    void Beep() override {}
-};
-
 struct Band {
     std::string quantity, range;
     std::vector<double> percents;
@@ -43,7 +37,7 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, Band> bands;  // by quantity, side and range
     auto run = [&](int option, double first, double second, const std::string& range) {
-        Quiet host;
+        zel::NullHost host;
         SteamPageModel page(host, '.');
         page.SetFormLoading(true);
         page.Startup();

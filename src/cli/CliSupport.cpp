@@ -27,12 +27,6 @@ std::string Join(const std::vector<std::string>& items, const std::string& sep) 
     return out;
 }
 
-std::string Trim(const std::string& s) {
-    const std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
 namespace {
 int exitStatus = 0;
 }

@@ -32,7 +32,6 @@ struct MessageIsErrorHost : zel::PageHost {
 double RequireNumber(const std::string& text, const std::string& what);
 
 std::string Join(const std::vector<std::string>& items, const std::string& sep = ", ");
-std::string Trim(const std::string& s);  // blanks and tabs around
 
 // The status zel ends with when a command ran to its end (a batch with refused lines ends with 2).
 void SetExitStatus(int status);

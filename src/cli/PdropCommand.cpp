@@ -5,6 +5,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
 
@@ -106,7 +107,7 @@ std::string* Column(PdropArgs& a, const std::string& name) {
                                                                         {"velocity-unit", &PdropArgs::velocityUnit},
                                                                         {"pdrop-unit", &PdropArgs::pdropUnit}};
     for (auto [column, member] : columns)
-        if (Lower(Trim(name)) == column) return &(a.*member);
+        if (Lower(std::string(zel::Trim(name))) == column) return &(a.*member);
     return nullptr;
 }
 

@@ -31,8 +31,7 @@ int Run(int argc, char** argv) {
     if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
         std::vector<std::string> commands;
         for (const CLI::App* sub : app.get_subcommands({})) commands.push_back(sub->get_name());
-        if (IndexOf(commands, args[0]) < 0 &&
-            std::find(commands.begin(), commands.end(), args[0]) == commands.end()) {
+        if (IndexOf(commands, args[0]) < 0 && std::find(commands.begin(), commands.end(), args[0]) == commands.end()) {
             const std::string near = Nearest(commands, args[0]);
             std::cerr << "zel: unknown command '" << Printable(args[0]) << "'"
                       << (near.empty() ? "" : "; did you mean '" + near + "'?") << " (see 'zel --help')\n";

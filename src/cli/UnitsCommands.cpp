@@ -5,6 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/UnitSymbols.h"
+#include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UnitsPageModel.h"
 
@@ -70,7 +71,7 @@ public:
     static std::vector<std::string> CsvHeader() { return {"value", "from", "to", "result"}; }
 
     Answer Convert(const std::string& valueText) {
-        const std::string value = Trim(valueText);
+        const std::string value(zel::Trim(valueText));
         RequireNumber(value, "VALUE");  // the page reads the text itself; this refuses what it would not convert
         const std::string result = Trapping([&] {
             page_.SetInValueText(value);

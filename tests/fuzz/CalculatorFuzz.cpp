@@ -9,21 +9,13 @@
 #include "engine/calculator/CalculatorModel.h"
 #include "engine/numeric/ErrorLog.h"
 
-namespace {
-struct QuietHost : zel::PageHost {
-    void ShowMessage(const std::string&, const std::string&) override {}
-    void SetFocus(const std::string&) override {}
-    void Beep() override {}
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
         ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>([](std::int16_t, const std::string&) {}));
         return true;
     }();
     (void)quiet;
-    QuietHost host;
+    zel::NullHost host;
     CalculatorModel calc(host);
     for (std::size_t i = 0; i < size; ++i) {
         const auto start = std::chrono::steady_clock::now();

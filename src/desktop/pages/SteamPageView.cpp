@@ -77,7 +77,7 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Place(cell, c == 0 ? 1620 : 2520, top, 840, 225);
             cells_[static_cast<std::size_t>(index)] = cell;
-            MakeCopyable(cell, [this] { return GridText(); });
+            MakeCopyable(cell, [this] { return QString::fromStdString(model_.GridText()); });
             auto* compare = new QAction(tr("Compare with IAPWS-IF97..."), cell);
             compare->setObjectName(cell->objectName() + "Compare");
             connect(compare, &QAction::triggered, this, [this] { ShowComparison(); });
@@ -160,15 +160,6 @@ void SteamPageView::ShowComparison() {
     layout->addWidget(table);
     dialog->resize(560, 420);  // the ten rows without scrolling
     dialog->show();
-}
-
-QString SteamPageView::GridText() const {
-    // Tab-separated rows, as a spreadsheet pastes them: the heading, then a quantity and its two values a row.
-    QString out = "\tLiquid\tVapor\n";
-    for (std::size_t r = 0; r < rowCaptions_.size(); ++r)
-        out +=
-            rowCaptions_[r]->text().trimmed() + "\t" + cells_[2 * r]->text() + "\t" + cells_[2 * r + 1]->text() + "\n";
-    return out;
 }
 
 void SteamPageView::Render() {

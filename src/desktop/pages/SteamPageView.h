@@ -32,6 +32,5 @@ private:
     QLabel* sentence_;
     std::array<QLabel*, 5> rowCaptions_{};
     std::array<QLabel*, 10> cells_{};
-    QString GridText() const;
     void ShowComparison();  // the page beside IAPWS-IF97 for the state just calculated
 };

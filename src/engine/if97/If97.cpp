@@ -55,6 +55,26 @@ private:
     std::array<double, 96> values_{};
 };
 
+// The sum of n a^I b^J over an equation's terms and its derivatives in a and b up to the second, the shape of
+// every IF97 equation. `da` is the derivative of a in the equation's own variable (-1 for region 1's 7.1 - pi).
+struct Sums {
+    double f = 0, fa = 0, faa = 0, fb = 0, fbb = 0, fab = 0;
+};
+template <std::size_t N>
+Sums Terms(const std::array<int, N>& I, const std::array<int, N>& J, const std::array<double, N>& n, const Powers& a,
+           const Powers& b, double da = 1) {
+    Sums s;
+    for (std::size_t k = 0; k < N; ++k) {
+        s.f += n[k] * a(I[k]) * b(J[k]);
+        s.fa += da * n[k] * I[k] * a(I[k] - 1) * b(J[k]);
+        s.faa += n[k] * I[k] * (I[k] - 1) * a(I[k] - 2) * b(J[k]);
+        s.fb += n[k] * J[k] * a(I[k]) * b(J[k] - 1);
+        s.fbb += n[k] * J[k] * (J[k] - 1) * a(I[k]) * b(J[k] - 2);
+        s.fab += da * n[k] * I[k] * J[k] * a(I[k] - 1) * b(J[k] - 1);
+    }
+    return s;
+}
+
 State FromGibbs(int region, double p, double t, double pi, double tau, double pStar, double g, double gp, double gpp,
                 double gt, double gtt, double gpt) {
     // The Gibbs free energy in reduced form and its derivatives give every property (release, table 3).
@@ -76,19 +96,8 @@ State FromGibbs(int region, double p, double t, double pi, double tau, double pS
 
 State Region1(double p, double t) {
     const double pi = p / 16.53, tau = 1386 / t;
-    double g = 0, gp = 0, gpp = 0, gt = 0, gtt = 0, gpt = 0;
-    const Powers a(7.1 - pi, -2, 32), b(tau - 1.222, -43, 17);
-    for (std::size_t k = 0; k < T::kR1n.size(); ++k) {
-        const int I = T::kR1I[k], J = T::kR1J[k];
-        const double n = T::kR1n[k];
-        g += n * a(I) * b(J);
-        gp -= n * I * a(I - 1) * b(J);
-        gpp += n * I * (I - 1) * a(I - 2) * b(J);
-        gt += n * J * a(I) * b(J - 1);
-        gtt += n * J * (J - 1) * a(I) * b(J - 2);
-        gpt -= n * I * J * a(I - 1) * b(J - 1);
-    }
-    return FromGibbs(1, p, t, pi, tau, 16.53, g, gp, gpp, gt, gtt, gpt);
+    const Sums g = Terms(T::kR1I, T::kR1J, T::kR1n, Powers(7.1 - pi, -2, 32), Powers(tau - 1.222, -43, 17), -1);
+    return FromGibbs(1, p, t, pi, tau, 16.53, g.f, g.fa, g.faa, g.fb, g.fbb, g.fab);
 }
 
 State Region2(double p, double t) {
@@ -103,35 +112,17 @@ State Region2(double p, double t) {
         gt += n * J * t0(J - 1);
         gtt += n * J * (J - 1) * t0(J - 2);
     }
-    const Powers a(pi, -2, 24), b(tau - 0.5, -2, 58);
-    for (std::size_t k = 0; k < T::kR2n.size(); ++k) {
-        const int I = T::kR2I[k], J = T::kR2J[k];
-        const double n = T::kR2n[k];
-        g += n * a(I) * b(J);
-        gp += n * I * a(I - 1) * b(J);
-        gpp += n * I * (I - 1) * a(I - 2) * b(J);
-        gt += n * J * a(I) * b(J - 1);
-        gtt += n * J * (J - 1) * a(I) * b(J - 2);
-        gpt += n * I * J * a(I - 1) * b(J - 1);
-    }
-    return FromGibbs(2, p, t, pi, tau, 1.0, g, gp, gpp, gt, gtt, gpt);
+    const Sums r = Terms(T::kR2I, T::kR2J, T::kR2n, Powers(pi, -2, 24), Powers(tau - 0.5, -2, 58));
+    return FromGibbs(2, p, t, pi, tau, 1.0, g + r.f, gp + r.fa, gpp + r.faa, gt + r.fb, gtt + r.fbb, gpt + r.fab);
 }
 
 State Region3(double rho, double t) {
     constexpr double n1 = 0.10658070028513e1;
     const double d = rho / kRhoc, tau = kTc / t;
-    double f = n1 * std::log(d), fd = n1 / d, fdd = -n1 / (d * d), ft = 0, ftt = 0, fdt = 0;
-    const Powers a(d, -2, 11), b(tau, -2, 26);
-    for (std::size_t k = 0; k < T::kR3n.size(); ++k) {
-        const int I = T::kR3I[k], J = T::kR3J[k];
-        const double n = T::kR3n[k];
-        f += n * a(I) * b(J);
-        fd += n * I * a(I - 1) * b(J);
-        fdd += n * I * (I - 1) * a(I - 2) * b(J);
-        ft += n * J * a(I) * b(J - 1);
-        ftt += n * J * (J - 1) * a(I) * b(J - 2);
-        fdt += n * I * J * a(I - 1) * b(J - 1);
-    }
+    const Sums r = Terms(T::kR3I, T::kR3J, T::kR3n, Powers(d, -2, 11), Powers(tau, -2, 26));
+    // Term 1, n1 ln(delta), and the rest.
+    const double f = n1 * std::log(d) + r.f, fd = n1 / d + r.fa, fdd = -n1 / (d * d) + r.faa;
+    const double ft = r.fb, ftt = r.fbb, fdt = r.fab;
     // The Helmholtz free energy in reduced form (release, table 31).
     State s;
     s.region = 3;
@@ -158,22 +149,6 @@ int RegionOf(double p, double t) {
 namespace {
 enum class Side { Liquid, Vapour, Either };
 
-// Region 3's pressure and its slope (d p/d rho)_T alone: all the density search needs.
-double Region3Pressure(double rho, double t, double& slope) {
-    constexpr double n1 = 0.10658070028513e1;
-    const double d = rho / kRhoc, tau = kTc / t;
-    double fd = n1 / d, fdd = -n1 / (d * d);
-    const Powers a(d, -2, 11), b(tau, 0, 26);
-    for (std::size_t k = 0; k < T::kR3n.size(); ++k) {
-        const int I = T::kR3I[k], J = T::kR3J[k];
-        const double n = T::kR3n[k];
-        fd += n * I * a(I - 1) * b(J);
-        fdd += n * I * (I - 1) * a(I - 2) * b(J);
-    }
-    slope = kR * t * (2 * d * fd + d * d * fdd) / 1000;
-    return d * fd * rho * kR * t / 1000;
-}
-
 // The density of region 3 at (p, T) by Newton's method on p(rho, T), started on the side the state is on.
 double Region3Density(double p, double t, Side side = Side::Either) {
     if (side == Side::Either) side = t < kTc && p < SaturationPressure(t) ? Side::Vapour : Side::Liquid;
@@ -181,9 +156,10 @@ double Region3Density(double p, double t, Side side = Side::Either) {
     double rho = t < kTc ? (liquid ? 700.0 : std::min(kRhoc, p * 1000 / (kR * t) * 2))
                          : std::clamp(kRhoc * p / kPc, 50.0, 700.0);
     for (int i = 0; i < 200; ++i) {
-        double slope = 0;  // (d p/d rho)_T from the Helmholtz derivatives
-        const double f0 = Region3Pressure(rho, t, slope) - p;
-        if (!(slope > 0)) {  // inside the van der Waals loop: step towards the phase's side
+        const State here = Region3(rho, t);
+        const double f0 = here.p - p;
+        const double slope = 1 / here.drhodp;  // (d p/d rho)_T from the Helmholtz derivatives
+        if (!(slope > 0)) {                    // inside the van der Waals loop: step towards the phase's side
             rho = liquid ? rho * 1.05 : rho * 0.95;
             continue;
         }

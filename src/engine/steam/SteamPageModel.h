@@ -53,6 +53,9 @@ public:
     const zel::Label& lblOut(int i) const { return lblOut_.at(static_cast<std::size_t>(i)); }
     const zel::Label& rowCaption(int row) const { return label7_.at(static_cast<std::size_t>(row)); }
     const std::string& cell(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
+    // The result grid as a spreadsheet pastes it: a heading row, then a quantity and its two values a row,
+    // separated by tabs.
+    std::string GridText() const;
     const zel::Label& lblAtmPr() const { return lblAtmPr_; }
     const zel::TextBox& txtAtmPr() const { return txtAtmPr_; }
     double AtmPr() const { return atmPr_; }

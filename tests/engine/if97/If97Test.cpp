@@ -30,23 +30,18 @@ TEST(If97, Regions1And2MatchTheReleaseTables) {
                              {0.0035, 300, 0.394913866e2, 0.254991145e4, 0.852238967e1, 0.191300162e1, 0.427920172e3},
                              {0.0035, 700, 0.923015898e2, 0.333568375e4, 0.101749996e2, 0.208141274e1, 0.644289068e3},
                              {30, 700, 0.542946619e-2, 0.263149474e4, 0.517540298e1, 0.103505092e2, 0.480386523e3}};
+    auto expect = [](const IF97::State& s, const Check& c) {
+        ExpectDigits(s.v, c.v, "v");
+        ExpectDigits(s.h, c.h, "h");
+        ExpectDigits(s.s, c.s, "s");
+        ExpectDigits(s.cp, c.cp, "cp");
+        ExpectDigits(s.w, c.w, "w");
+    };
     for (const Check& c : region1) {
-        const IF97::State s = IF97::Region1(c.p, c.T);
-        ExpectDigits(s.v, c.v, "v1");
-        ExpectDigits(s.h, c.h, "h1");
-        ExpectDigits(s.s, c.s, "s1");
-        ExpectDigits(s.cp, c.cp, "cp1");
-        ExpectDigits(s.w, c.w, "w1");
+        expect(IF97::Region1(c.p, c.T), c);
         EXPECT_EQ(IF97::RegionOf(c.p, c.T), 1);
     }
-    for (const Check& c : region2) {
-        const IF97::State s = IF97::Region2(c.p, c.T);
-        ExpectDigits(s.v, c.v, "v2");
-        ExpectDigits(s.h, c.h, "h2");
-        ExpectDigits(s.s, c.s, "s2");
-        ExpectDigits(s.cp, c.cp, "cp2");
-        ExpectDigits(s.w, c.w, "w2");
-    }
+    for (const Check& c : region2) expect(IF97::Region2(c.p, c.T), c);
 }
 
 TEST(If97, Region3MatchesTheReleaseTableAndIsFoundFromPressure) {

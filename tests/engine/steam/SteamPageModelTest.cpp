@@ -292,3 +292,12 @@ TEST_F(SteamPage, FocusAfterCalculate) {
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.focus, std::vector<std::string>{"txtIn(0)"});
 }
+
+TEST_F(SteamPage, TheGridCopiesAsTabSeparatedRows) {
+    page.TypeIn(0, "14.696");
+    page.PressCalculate(false);
+    const std::string grid = page.GridText();
+    EXPECT_EQ(grid.substr(0, grid.find("Sp. Heat")),
+              "\tLiquid\tVapor\nEnthalpy, btu/lb\t180.07\t1150.40\nDensity, lb/ft3\t59.81\t0.0373\n");
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 6);
+}
