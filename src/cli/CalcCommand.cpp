@@ -34,12 +34,12 @@ struct RecordingHost : zel::PageHost {
     int beeps = 0;
     void ShowMessage(const std::string& first, const std::string& second) override {
         std::string text = first + (second.empty() ? "" : " " + second);
-        std::cerr << "zel: message: " << text << "\n";
+        Say("message: " + text);
         messages.push_back(text);
     }
     void SetFocus(const std::string&) override {}
     void Beep() override {
-        std::cerr << "zel: beep\n";
+        Say("beep");
         ++beeps;
     }
 };

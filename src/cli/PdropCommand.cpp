@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "engine/numeric/NumberText.h"
@@ -23,7 +24,8 @@ struct PdropArgs {
 template <std::size_t N>
 int Item(const std::array<std::string, N>& items, const std::string& name, const std::string& what) {
     if (int i = IndexOf(items, name); i >= 0) return i;
-    throw UsageError("unknown " + what + " '" + name + "'; accepted: " + Join({items.begin(), items.end()}));
+    const std::vector<std::string> names(items.begin(), items.end());
+    throw UnknownName("unknown " + what + " '" + name + "'", name, names, "; accepted: " + Join(names));
 }
 
 Answer Calculate(const PdropArgs& a) {
@@ -114,16 +116,27 @@ std::string* Column(PdropArgs& a, const std::string& name) {
 void RunPdrop(const PdropArgs& a) {
     if (a.input.empty()) return PrintAnswer(Calculate(a), kCsvHeader);
     std::unique_ptr<std::istream> file;
-    std::istream& in = InputStream(a.input, file);
+    LineReader in(InputStream(a.input, file), InputName(a.input));
+    // The header is the first line that is not blank or a comment.
     std::string headerLine;
-    if (!std::getline(in, headerLine)) throw UsageError("the input has no header line naming its columns");
+    LineReader::Read read;
+    while ((read = in.Next(headerLine)) == LineReader::Read::Line && IsBlankOrComment(headerLine)) {}
+    if (read == LineReader::Read::End) throw UsageError("the input has no header line naming its columns");
+    const std::string where = "line " + std::to_string(in.number()) + ": ";
+    if (read == LineReader::Read::TooLong) throw UsageError(where + in.TooLongText());
     const std::vector<std::string> header = ParseCsvLine(headerLine);
     PdropArgs probe;
-    for (const std::string& name : header)
-        if (!Column(probe, name))
-            throw UsageError("line 1: unknown column '" + name +
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        std::string* column = Column(probe, header[i]);
+        if (!column)
+            throw UsageError(where + "unknown column '" + header[i] +
                              "'; accepted: id, flow, density, viscosity, roughness, material and the unit options "
                              "without their dashes (flow-unit ...)");
+        // Two columns for one option would leave one of them unread.
+        for (std::size_t j = 0; j < i; ++j)
+            if (Column(probe, header[j]) == column)
+                throw UsageError(where + "column '" + header[i] + "' appears twice");
+    }
     auto row = [&](const std::string& line) {
         const std::vector<std::string> fields = ParseCsvLine(line);
         if (fields.size() != header.size())
@@ -134,7 +147,7 @@ void RunPdrop(const PdropArgs& a) {
             if (!fields[i].empty()) *Column(values, header[i]) = fields[i];
         return Calculate(values);
     };
-    SetExitStatus(RunBatch(in, {kCsvHeader, row}, 2));
+    Worsen(RunBatch(in, {kCsvHeader, row, true}));
 }
 }  // namespace
 

@@ -1,19 +1,48 @@
 // zel's whole run: arguments in, answers out, the exit status back.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "engine/numeric/ErrorLog.h"
+#include "engine/numeric/NumberText.h"
 
 namespace zelcli {
+namespace {
+
+// CLI11 takes "-.5" for a bundle of short options. A number with no digit before its point is written with one
+// ("-0.5"): the same number to every reader, and then CLI11 takes it as a value, as it does "-0.5".
+std::vector<std::string> NumbersAsValues(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    for (std::size_t i = 1; i < args.size(); ++i)
+        if (args[i].rfind("-.", 0) == 0 && zel::ParseNumber(args[i])) args[i].insert(1, "0");
+    return args;
+}
+
+// Flushes standard output; a failed write is reported (a closed pipe quietly, as a pipe's reader expects).
+int Finish(int status) {
+    std::cout.flush();
+    try {
+        CheckOutput();
+    } catch (const WriteFailure& e) {
+        if (e.error != EPIPE)
+            Say(std::string("write error") + (e.error ? ": " + std::string(std::strerror(e.error)) : ""));
+        return static_cast<int>(ExitStatus::WriteFailed);
+    }
+    return status;
+}
+
+}  // namespace
 
 int Run(int argc, char** argv) {
     ResetState();
+    std::cout.clear();
     ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>([](std::int16_t number, const std::string& text) {
         CountTrappedError();
-        std::cerr << "zel: warning: " << Printable(text) << " (error " << number << ")\n";
+        Say("warning: " + text + " (error " + std::to_string(number) + ")");
     }));
 
     CLI::App app{"zel: unit conversion, steam properties, line pressure drop and a calculator for process engineers"};
@@ -26,41 +55,42 @@ int Run(int argc, char** argv) {
     AddPdropCommand(app);
     AddCalcCommand(app);
 
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = NumbersAsValues(argc, argv);
     // A mistyped command gets the nearest one as a suggestion instead of "a subcommand is required".
-    if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
+    if (args.size() > 1 && !args[1].empty() && args[1][0] != '-') {
         std::vector<std::string> commands;
         for (const CLI::App* sub : app.get_subcommands({})) commands.push_back(sub->get_name());
-        if (IndexOf(commands, args[0]) < 0 && std::find(commands.begin(), commands.end(), args[0]) == commands.end()) {
-            const std::string near = Nearest(commands, args[0]);
-            std::cerr << "zel: unknown command '" << Printable(args[0]) << "'"
-                      << (near.empty() ? "" : "; did you mean '" + near + "'?") << " (see 'zel --help')\n";
-            return 2;
+        if (IndexOf(commands, args[1]) < 0) {
+            Say(UnknownName("unknown command '" + args[1] + "'", args[1], commands, " (see 'zel --help')").message);
+            return static_cast<int>(ExitStatus::BadInput);
         }
     }
     try {
         // CLI11 takes a negative number where an option is not expected as a value: -40, --flow -5, -- -40.
-        app.parse(argc, argv);
+        args.erase(args.begin());
+        std::reverse(args.begin(), args.end());  // CLI11 takes its arguments last first
+        app.parse(args);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return Finish(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return Finish(app.exit(e));
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return Finish(app.exit(e));
     } catch (const CLI::ParseError& e) {
-        std::cerr << "zel: " << Printable(e.what()) << " (see 'zel --help')\n";
-        return 2;
+        Say(std::string(e.what()) + " (see 'zel --help')");
+        return static_cast<int>(ExitStatus::BadInput);
     } catch (const UsageError& e) {
-        std::cerr << "zel: " << Printable(e.what()) << "\n";
-        return 2;
+        Say(e.message);
+        return Finish(static_cast<int>(ExitStatus::BadInput));
     } catch (const TrappedError& e) {
         // What the page shows after a trapped error is not an answer.
-        std::cerr << "zel: " << e.what() << "\n";
+        Say(e.what());
         if (JsonWanted()) PrintJson({{"error", e.what()}});
-        return 1;
+        return Finish(static_cast<int>(ExitStatus::EngineFailed));
+    } catch (const WriteFailure&) {
+        return Finish(static_cast<int>(ExitStatus::WriteFailed));
     }
-    std::cout.flush();
-    return ExitStatus();
+    return Finish(static_cast<int>(State().status));
 }
 
 }  // namespace zelcli

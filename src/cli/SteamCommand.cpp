@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "engine/if97/SteamReference.h"
@@ -33,17 +34,20 @@ int TemperatureUnit(const std::string& name) {
     const std::string s = Squash(name);
     if (i < 0 && s.size() == 1 && letters.find(static_cast<char>(std::toupper(s[0]))) != std::string::npos)
         i = static_cast<int>(letters.find(static_cast<char>(std::toupper(s[0]))));
-    if (i < 0)
-        throw UsageError("unknown temperature unit '" + name + "'; accepted: F, C, R, K or " +
-                         Join({Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end()}));
+    if (i < 0) {
+        std::vector<std::string> names{"F", "C", "R", "K"};
+        names.insert(names.end(), Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end());
+        throw UnknownName("unknown temperature unit '" + name + "'", name, names, "; accepted: " + Join(names));
+    }
     return i;
 }
 
 int PressureUnit(const std::string& name) {
     int i = FindName(Steam::kPrUnitNames, name);
-    if (i < 0)
-        throw UsageError("unknown pressure unit '" + name +
-                         "'; accepted: " + Join({Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end()}));
+    if (i < 0) {
+        const std::vector<std::string> names(Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end());
+        throw UnknownName("unknown pressure unit '" + name + "'", name, names, "; accepted: " + Join(names));
+    }
     return i;
 }
 
@@ -51,7 +55,9 @@ int UnitSystem(const std::string& name) {
     const std::array<std::string, 3> names{"english", "si", "metric"};
     int i = FindName(names, name);
     if (i < 0) i = FindName(Steam::kUnitSystems, name);
-    if (i < 0) throw UsageError("unknown unit system '" + name + "'; accepted: english, si, metric");
+    if (i < 0)
+        throw UnknownName("unknown unit system '" + name + "'", name, {names.begin(), names.end()},
+                          "; accepted: english, si, metric");
     return i;
 }
 
@@ -62,8 +68,8 @@ public:
         const std::array<std::string, 3> modes{"pressure", "temperature", "superheated"};
         option_ = FindName(modes, a.mode);
         if (option_ < 0)
-            throw UsageError("unknown steam calculation '" + a.mode +
-                             "'; accepted: pressure P, temperature T, superheated T P");
+            throw UnknownName("unknown steam calculation '" + a.mode + "'", a.mode, {modes.begin(), modes.end()},
+                              "; accepted: pressure P, temperature T, superheated T P");
         const std::size_t wanted = option_ == 2 ? 2 : 1;
         if (a.values.size() != wanted && !(option_ == 2 && a.values.size() == 1 && a.values[0] == "-"))
             throw UsageError("'steam " + modes[static_cast<std::size_t>(option_)] + "' takes " +
@@ -259,8 +265,8 @@ void RunSteam(const SteamArgs& a) {
     if (request.IsBatch()) {
         if (a.reference || a.compare) throw UsageError("--reference and --compare answer one state at a time");
         std::unique_ptr<std::istream> file;
-        SetExitStatus(RunBatch(InputStream(a.input, file),
-                               {request.CsvHeader(), [&](const std::string& line) { return request.FromLine(line); }}));
+        LineReader lines(InputStream(a.input, file), InputName(a.input));
+        Worsen(RunBatch(lines, {request.CsvHeader(), [&](const std::string& line) { return request.FromLine(line); }}));
         return;
     }
     std::vector<std::string> values;

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/UnitSymbols.h"
@@ -27,21 +28,14 @@ std::vector<std::string> UnitNames(std::int16_t property) {
 
 std::int16_t RequireProperty(const std::string& name) {
     if (int p = IndexOf(PropertyNames(), name); p >= 0) return static_cast<std::int16_t>(p);
-    const std::string near = Nearest(PropertyNames(), name);
-    throw UsageError("unknown property '" + name + "'" + (near.empty() ? "" : "; did you mean '" + near + "'?") +
-                     "; accepted: " + Join(PropertyNames()));
-}
-
-std::string Suggestion(const std::string& name) {
-    const std::string near = Nearest(AllUnitNames(), name);
-    return near.empty() ? "" : "; did you mean '" + near + "'?";
+    throw UnknownName("unknown property '" + name + "'", name, PropertyNames(), "; accepted: " + Join(PropertyNames()));
 }
 
 std::int16_t RequireUnit(std::int16_t property, const std::string& name) {
     const UnitRef r = FindUnit(name, property);
     if (r.unit < 0)
-        throw UsageError("'" + name + "' is not a unit of " + UConCalcs::GetPropertyName(property) + Suggestion(name) +
-                         " (see 'zel units " + Lower(UConCalcs::GetPropertyName(property)) + "')");
+        throw UnknownName("'" + name + "' is not a unit of " + UConCalcs::GetPropertyName(property), name,
+                          AllUnitNames(), " (see 'zel units " + Lower(UConCalcs::GetPropertyName(property)) + "')");
     return r.unit;
 }
 
@@ -57,7 +51,8 @@ public:
             property_ = RequireProperty(a.property);
         } else {
             property_ = FindUnit(a.from).property;
-            if (property_ < 0) throw UsageError("'" + a.from + "' is not a unit of any property" + Suggestion(a.from));
+            if (property_ < 0)
+                throw UnknownName("'" + a.from + "' is not a unit of any property", a.from, AllUnitNames());
         }
         from_ = RequireUnit(property_, a.from);
         to_ = RequireUnit(property_, a.to);
@@ -105,9 +100,9 @@ void RunConvert(const ConvertArgs& a) {
     Converter converter(a);
     if (a.value == "-" || !a.input.empty()) {
         std::unique_ptr<std::istream> file;
-        SetExitStatus(RunBatch(InputStream(a.input, file), {Converter::CsvHeader(), [&](const std::string& line) {
-                                                                return converter.Convert(line);
-                                                            }}));
+        LineReader lines(InputStream(a.input, file), InputName(a.input));
+        Worsen(RunBatch(lines,
+                        {Converter::CsvHeader(), [&](const std::string& line) { return converter.Convert(line); }}));
         return;
     }
     PrintAnswer(converter.Convert(a.value), Converter::CsvHeader());

@@ -1,5 +1,6 @@
 // Runs the built zel as a user would and checks its output, errors and exit status.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,9 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// Runs zel with `args`, `input` on its standard input (an empty file when none is given).
-Result Zel(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs zel with `args`, `input` on its standard input (an empty file when none is given); `output` redirects its
+// standard output in the shell's words (">/dev/full", ">&-") instead of reading it.
+Result Zel(const std::vector<std::string>& args, const std::string& input = "", const std::string& output = "") {
     static int counter = 0;
     const std::string base =
         ::testing::TempDir() + "zel-cli-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
@@ -31,7 +33,7 @@ Result Zel(const std::vector<std::string>& args, const std::string& input = "") 
     std::ofstream(inPath) << input;
     std::string cmd = Quote(ZEL_BINARY);
     for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " <" + Quote(inPath) + " 2>" + Quote(errPath);
+    cmd += " <" + Quote(inPath) + " 2>" + Quote(errPath) + (output.empty() ? "" : " " + output);
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 4096> buf{};
@@ -278,8 +280,8 @@ TEST(ZelCalc, PressesTheKeys) {
 }
 
 TEST(ZelBatch, EachLineAnswersAsOneCallWould) {
-    // Values as a script feeds them, the refused ones included: a blank line, text, a number beyond the page.
-    const std::vector<std::string> values = {"12", "-40", "", "abc", "1e305", "0.5", " 7 ", "1e-3"};
+    // Values as a script feeds them, the refused ones included: text, a number beyond the page.
+    const std::vector<std::string> values = {"12", "-40", "abc", "1e305", "0.5", " 7 ", "1e-3"};
     std::string input;
     for (const auto& v : values) input += v + "\n";
     const Result batch = Zel({"convert", "-", "in", "microns"}, input);
@@ -432,4 +434,198 @@ TEST(ZelSteam, ReferenceAndCompareAnswerByIf97ForTheSameState) {
     EXPECT_NE(r.out.find("vapor (region 2)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("speed of sound"), std::string::npos);
     EXPECT_EQ(Zel({"steam", "pressure", "-", "--compare"}, "14.696\n").status, 2);  // one state at a time
+}
+
+namespace {
+using namespace std::string_literals;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// RFC 4180 records: quotes group (line ends included), doubled quotes escape.
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' && quoted && i + 1 < text.size() && text[i + 1] == '"')
+            row.back() += text[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            row.emplace_back();
+        else if (c == '\n' && !quoted)
+            rows.push_back(std::exchange(row, std::vector<std::string>(1)));
+        else
+            row.back() += c;
+    }
+    EXPECT_FALSE(quoted) << text;
+    return rows;
+}
+
+// Every stderr line is zel's own and valid, printable UTF-8 text.
+void ExpectCleanErrors(const std::string& err) {
+    for (const std::string& line : Lines(err)) {
+        EXPECT_EQ(line.rfind("zel: ", 0), 0u) << line;
+        for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c != 0x7f) << line;
+        EXPECT_EQ(line.find("\xc2\x9b"), std::string::npos) << line;
+        EXPECT_FALSE(nlohmann::json(line).dump().empty()) << line;  // throws on invalid UTF-8
+    }
+}
+}  // namespace
+
+TEST(ZelHostileInput, AnyBytesGiveOneParsableAnswerALine) {
+    // Invalid UTF-8, a NUL, a C1 control, a byte-order mark, CR-only and CR LF line ends, a blank line, a comment.
+    const std::string input =
+        "\xef\xbb\xbf"
+        "1\n\xff\n3\ra\0b\r\n\xc2\x9b\n\n# c\n2"s;
+    const std::size_t lines = 8;
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::size_t rows;  // output lines (without a CSV header)
+    };
+    const std::string pdropInput =
+        "\xef\xbb\xbfid,flow,material\r\n2,10000,\"Commercial\nPipe\"\r\n\xff,1,\r\n# c\n\n3,2\x00,\n2,10000,"s;
+    const Case cases[] = {
+        {{"convert", "-", "in", "ft", "--json"}, input, lines},
+        {{"convert", "-", "in", "ft", "--csv"}, input, lines},
+        {{"convert", "-", "in", "ft"}, input, lines},
+        {{"steam", "pressure", "-", "--json"}, input, lines},
+        {{"steam", "superheated", "-", "--csv"}, input, lines},
+        {{"pdrop", "--input", "-", "--density", "62.4", "--viscosity", "1", "--json"}, pdropInput, 6},
+        {{"pdrop", "--input", "-", "--density", "62.4", "--viscosity", "1", "--csv"}, pdropInput, 6},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.args[0] + " " + c.args.back();
+        const Result r = Zel(c.args, c.input);
+        EXPECT_EQ(r.status, 2) << what << ": " << r.err;  // refused lines, none of them fatal
+        ExpectCleanErrors(r.err);
+        if (c.args.back() == "--json") {
+            const auto out = Lines(r.out);
+            EXPECT_EQ(out.size(), c.rows) << what << "\n" << r.out;
+            for (const std::string& line : out) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+            EXPECT_EQ(nlohmann::json::parse(out.back()).value("line", 0), 0) << "the last line is answered";
+        } else if (c.args.back() == "--csv") {
+            const auto rows = CsvRecords(r.out);
+            ASSERT_EQ(rows.size(), c.rows + 1) << what << "\n" << r.out;
+            for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size()) << what;
+        } else {
+            EXPECT_EQ(Lines(r.out).size(), c.rows) << r.out;
+        }
+    }
+    // A BOM is no part of the first value; CR-only lines are lines; blank lines and comments are no errors.
+    const Result r = Zel({"convert", "-", "in", "ft"},
+                         "\xef\xbb\xbf"
+                         "12\r24\r\n\n# twelve\n36\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0.999996\n1.999992\n\n\n2.999988\n");
+    EXPECT_EQ(r.err, "");
+    // A NUL does not cut a message short; a C1 control and bytes that are not UTF-8 are shown escaped.
+    EXPECT_NE(Zel({"convert", "-", "in", "ft"}, std::string("2\0x\n", 4)).err.find("got '2\\x00x'"), std::string::npos);
+    EXPECT_NE(Zel({"units", "\xc2\x9b\xff"}).err.find("'\\u009b\\xff'"), std::string::npos);
+    // Two columns for one option are refused, not silently overwritten.
+    EXPECT_EQ(Zel({"pdrop", "--input", "-", "--density", "1", "--viscosity", "1"}, "id,flow,ID\n1,2,3\n").err,
+              "zel: line 1: column 'ID' appears twice\n");
+}
+
+TEST(ZelHostileInput, FailedWritesAndUnreadableInputAreReported) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"convert", "1", "in", "ft"},
+        {"convert", "1", "in", "ft", "--json"},
+        {"convert", "-", "in", "ft"},
+        {"steam", "pressure", "14.696"},
+        {"steam", "pressure", "-", "--csv"},
+        {"pdrop", "--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1"},
+        {"calc", "2", "+", "3", "="},
+        {"units"},
+        {"--help"},
+        {"convert", "--help"},
+        {"--version"},
+    };
+    for (const auto& args : commands) {
+        for (const char* output : {">/dev/full", ">&-"}) {
+            const Result r = Zel(args, "1\n2\n", output);
+            EXPECT_EQ(r.status, 3) << args[0] << " " << output;
+            EXPECT_EQ(r.err.rfind("zel: write error: ", 0), 0u) << r.err;
+            EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+        }
+    }
+    // A folder as input, named or as standard input: said, exit 2, never an empty success.
+    const std::string dir = ::testing::TempDir();
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"convert", "--input", dir, "-", "in", "ft"},
+                                               {"steam", "pressure", "-", "--input", dir},
+                                               {"pdrop", "--input", dir, "--density", "1", "--viscosity", "1"}}) {
+        const Result r = Zel(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("Is a directory"), std::string::npos) << r.err;
+    }
+    const std::string cmd = Quote(ZEL_BINARY) + " convert - in ft </ 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 256> buf{};
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    EXPECT_EQ(WEXITSTATUS(pclose(p)), 2);
+    EXPECT_EQ(out, "zel: cannot read standard input: Is a directory\n");
+}
+
+TEST(ZelHostileInput, EveryNumberFormIsAValue) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"convert", "-.5", "in", "ft"}, "-0.0416665\n"},
+        {{"convert", "-.5e1", "in", "ft"}, "-0.416665\n"},
+        {{"convert", "-0", "in", "ft"}, "0\n"},
+        {{"convert", "-1.e2", "C", "F"}, "-148\n"},
+        {{"convert", "in", "ft", "-.5e1"}, ""},  // positional order still matters: refused, not misread
+        {{"steam", "pressure", "-.5", "--pressure-unit", "psig"}, "Saturation Temperature, \u00b0 F = 210.26\n"},
+        {{"steam", "pressure", "0", "--pressure-unit", "psig", "--atm", "-.5"}, ""},  // a value, refused by range
+        {{"pdrop", "--id", "2", "--flow", "-.5", "--density", "1", "--viscosity", "1"}, ""},
+        {{"pdrop", "--id=-.5", "--flow", "1", "--density", "1", "--viscosity", "1"}, ""},
+    };
+    for (const Case& c : cases) {
+        const Result r = Zel(c.args);
+        if (!c.out.empty()) {
+            EXPECT_EQ(r.status, 0) << c.args[1] << ": " << r.err;
+            EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.args[1];
+        } else {
+            EXPECT_EQ(r.status, 2) << c.args[1];
+        }
+        // Never taken for an option.
+        EXPECT_EQ(r.err.find("required"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("not expected"), std::string::npos) << r.err;
+    }
+}
+
+TEST(ZelHostileInput, ALongLineIsRefusedWithoutBeingHeld) {
+    // Three MiB of digits on line 2: refused by its length, the lines around it answered.
+    const std::string input = "12\n" + std::string(3 << 20, '1') + "\n24\n";
+    Result r = Zel({"convert", "-", "in", "ft", "--json"}, input);
+    EXPECT_EQ(r.status, 2);
+    const auto out = Lines(r.out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(out[1])["line"], 2);
+    EXPECT_EQ(nlohmann::json::parse(out[2])["result"], "1.999992");
+    EXPECT_EQ(r.err, "zel: line 2: longer than 1048576 bytes\n");
+
+    // A line that never ends: refused, then reading stops, within seconds and a few MiB.
+    const std::string cmd = "timeout 60 " + Quote(ZEL_BINARY) + " convert --input /dev/zero - in ft 2>&1 >/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string err;
+    std::array<char, 256> buf{};
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) err.append(buf.data(), n);
+    EXPECT_EQ(WEXITSTATUS(pclose(p)), 2);
+    EXPECT_EQ(err.rfind("zel: line 1: longer than 1048576 bytes, and not ended within", 0), 0u) << err;
+    // The largest child so far (zel itself, also under the sanitizers) held far less than the 64 MiB it read.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 48 * 1024) << "KiB";
 }

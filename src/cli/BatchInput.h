@@ -1,0 +1,61 @@
+#pragma once
+// A batch: values read a line at a time from standard input or a file, one answer a line, in order.
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/CliSupport.h"
+
+namespace zelcli {
+
+// Lines of any text a script may hand over: LF, CR LF or CR line ends, a UTF-8 byte-order mark at the start,
+// any bytes. A line longer than the bound is refused without being held; a read error is a UsageError.
+class LineReader {
+public:
+    static constexpr std::size_t kMaxLine = std::size_t{1} << 20;
+    // A line that has not ended this far past the bound is not text: reading stops there.
+    static constexpr std::size_t kGiveUp = 64 * kMaxLine;
+
+    LineReader(std::istream& in, std::string name, std::size_t maxLine = kMaxLine);
+    enum class Read { Line, TooLong, End };
+    Read Next(std::string& line);
+    long number() const { return number_; }  // of the line just read, from 1
+    std::string TooLongText() const;         // why the line just read was refused
+    bool Waiting() const;                    // more input is at hand without waiting for it
+
+private:
+    std::streambuf* buf_;
+    std::string name_;
+    std::size_t maxLine_;
+    long number_ = 0;
+    bool skipLf_ = false;  // the last line ended with CR: an LF right after it belongs to that line end
+    bool stopped_ = false;
+};
+
+// Opens --input FILE, or standard input for "" or "-"; UsageError when it cannot be opened.
+std::istream& InputStream(const std::string& path, std::unique_ptr<std::istream>& holder);
+// The name a read error gives the input.
+std::string InputName(const std::string& path);
+
+struct Batch {
+    std::vector<std::string> csvHeader;
+    // Computes one input line's answer; throws UsageError to refuse the line, TrappedError when the engine failed.
+    std::function<Answer(const std::string& line)> compute;
+    // CSV input: a quoted field may hold line ends, so a record can span lines.
+    bool csvRecords = false;
+};
+
+// Prints each line's answer as it goes. A refused line prints an empty line (an error object in JSON, an error
+// column in CSV) and is named on stderr as "zel: line N: <why>"; a blank line or a # comment prints an empty
+// line (an object with only its line number in JSON, an empty row in CSV) and is no error. Returns the status:
+// BadInput when a line was refused, EngineFailed when the engine failed on one, else Ok.
+ExitStatus RunBatch(LineReader& in, const Batch& batch);
+
+// True for a line with nothing to compute: blanks only, or a comment starting with '#'.
+bool IsBlankOrComment(const std::string& line);
+
+}  // namespace zelcli
