@@ -23,6 +23,8 @@ cd /
 out=$(HOME=$root/home XDG_RUNTIME_DIR=$root QT_QPA_PLATFORM=offscreen "$usr/bin/zel-assistant" --check-files) \
   || fail "installed program misses its pages: $out"
 grep -q "help: *$usr/share/zel-assistant/help/index.html" <<<"$out" || fail "help looked up elsewhere: $out"
+# Installed, even where its folder is writable (as root), the program keeps its files in the user's data folder.
+! grep -q "settings: *$usr/" <<<"$out" || fail "an installed program keeps its settings beside itself: $out"
 desktop-file-validate "$usr/share/applications/$id.desktop"
 grep -q '^Exec=zel-assistant' "$usr/share/applications/$id.desktop" || fail "Exec does not name the program"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo does not validate"

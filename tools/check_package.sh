@@ -17,8 +17,9 @@ cd /
 [[ $(command -v zel) == /usr/bin/zel ]] || fail "zel is not on PATH"
 [[ $(zel convert 12 in ft) == 0.999996 ]] || fail "installed zel does not convert"
 home=$(mktemp -d)
-HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen zel-assistant --check-files >/dev/null \
+out=$(HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen zel-assistant --check-files) \
   || fail "installed program misses its pages"
+! grep -q "error log: */usr/" <<<"$out" || fail "the installed program would write beside itself in /usr/bin: $out"
 entry=$(grep -l '^Exec=zel-assistant' /usr/share/applications/*.desktop) || fail "no menu entry"
 rm -rf "$home"
 

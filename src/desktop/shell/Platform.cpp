@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 
+#include "desktop/shell/SafeFiles.h"
 #include "engine/files/ProfileText.h"
+#include "engine/numeric/RuntimeError.h"
 
 namespace {
 bool CanWrite(const QString& folder) {
@@ -23,12 +25,20 @@ QString UserDataFolder() {
 }
 }  // namespace
 
+bool Platform::IsInstalledTree(const QString& programFolder) {
+    // A package or `cmake --install` puts the marker beside the pages; system folders count whatever they hold.
+    const QString folder = QFileInfo(programFolder).canonicalFilePath();
+    for (const char* system : {"/usr/", "/opt/"})
+        if ((folder + "/").startsWith(system)) return true;
+    return QFileInfo::exists(DataFolderFor(programFolder) + "/" + kInstalledMarker);
+}
+
 Platform Platform::ForProgramFolder(const QString& programFolder) {
     Platform p;
     p.programFolder = programFolder;
     p.dataFolder = DataFolderFor(programFolder);
     p.systemFolder = UserDataFolder();
-    p.filesFolder = CanWrite(programFolder) ? programFolder : p.systemFolder;
+    p.filesFolder = !IsInstalledTree(programFolder) && CanWrite(programFolder) ? programFolder : p.systemFolder;
     p.filesWritable = p.filesFolder == programFolder || CanWrite(p.systemFolder);
     return p;
 }
@@ -41,19 +51,19 @@ void Platform::WriteSetting(const QString& section, const QString& key, const QS
     // As a profile string is written: that key's line alone changes, the rest of the file stays byte for byte,
     // and the new file replaces the old one whole or not at all.
     const QString path = SettingsPath();
-    const QFileInfo info(path);
     constexpr qint64 kMaxSettingsBytes = 1 << 20;  // not a settings file of ours: leave it alone
-    if (info.exists() && (!info.isFile() || info.size() > kMaxSettingsBytes)) return;
     QByteArray text;
-    if (info.exists()) {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) return;
-        text = in.read(kMaxSettingsBytes + 1);
-    }
-    const std::string updated =
-        Profile::WriteProfileString(text.toStdString(), section.toStdString(), key.toStdString(), value.toStdString());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return;
-    out.write(updated.data(), static_cast<qint64>(updated.size()));
-    out.commit();
+    if (SafeFiles::ReadSmallFile(path, kMaxSettingsBytes, text) == SafeFiles::ReadResult::NotOurs) return;
+    const auto updated = Profile::WriteProfileString(std::string_view(text.constData(), text.size()),
+                                                     section.toStdString(), key.toStdString(), value.toStdString());
+    if (!updated) zel::Raise(zel::Err::InvalidCall);
+    const int error = SafeFiles::ReplaceWhole(path, QByteArray::fromStdString(*updated));
+    // Told as other file errors are: the caller's trap logs it.
+    if (error) zel::Raise(error == ENOSPC || error == EDQUOT ? zel::Err::DiskFull : zel::Err::FileAccess);
+}
+
+LogFile::LogFile(const QString& path) : ERRLOG::FileSink(path.toStdString()) {}
+
+void LogFile::Append(const std::string& line) {
+    SafeFiles::AppendToRegularFile(QString::fromStdString(path()), QByteArray::fromStdString(line));
 }

@@ -74,7 +74,7 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr,
                      "ZEL Assistant: neither %s nor %s can be written; settings and the error log are not kept\n",
                      qPrintable(options.platform.programFolder), qPrintable(options.platform.systemFolder));
-    ERRLOG::SetSink(std::make_shared<ERRLOG::FileSink>(options.platform.ErrorLogPath().toStdString()));
+    ERRLOG::SetSink(std::make_shared<LogFile>(options.platform.ErrorLogPath()));
 
     frmZELAssistant window(std::move(options));
     window.show();

@@ -34,12 +34,16 @@ void FileSink::Write(std::int16_t number, const std::string& text) {
     line.imbue(LocaleOrClassic(localeName_));
     line << number << '\t' << text << '\t' << std::put_time(&local, "%x") << '\t' << std::put_time(&local, "%X")
          << "\r\n";
+    Append(line.str());
+}
+
+void FileSink::Append(const std::string& line) {
     // Only a regular file (or none yet): opening a FIFO or a device left in its place would wait for ever.
     std::error_code ec;
     const auto status = std::filesystem::status(path_, ec);
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
     std::ofstream file(path_, std::ios::binary | std::ios::app);
-    if (file) file << line.str();  // an unwritable log must never stop the program
+    if (file) file << line;  // an unwritable log must never stop the program
 }
 
 std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink) {

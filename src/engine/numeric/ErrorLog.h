@@ -22,6 +22,10 @@ public:
     void Write(std::int16_t number, const std::string& text) override;
     const std::string& path() const { return path_; }
 
+protected:
+    // Appends one whole line; this one with the standard library, a platform's own may open more carefully.
+    virtual void Append(const std::string& line);
+
 private:
     std::string path_;
     std::string localeName_;

@@ -16,6 +16,8 @@ inline constexpr std::int16_t OutOfMemory = 7;
 inline constexpr std::int16_t SubscriptRange = 9;
 inline constexpr std::int16_t DivisionByZero = 11;
 inline constexpr std::int16_t TypeMismatch = 13;
+inline constexpr std::int16_t DiskFull = 61;
+inline constexpr std::int16_t FileAccess = 75;  // path/file access error
 inline constexpr std::int16_t PathNotFound = 76;
 }  // namespace Err
 

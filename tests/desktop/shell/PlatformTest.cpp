@@ -1,0 +1,127 @@
+// Where the program keeps its files, and how it writes them: never through a link, never half a settings file.
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "desktop/shell/Platform.h"
+#include "engine/numeric/RuntimeError.h"
+
+namespace {
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8()); }
+
+    void filesGoBesideABuildOrPortableCopyAndNeverIntoAnInstalledTree_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("build folder") << "bin share/zel-assistant/help" << true;
+        QTest::newRow("portable copy") << "bin" << true;
+        QTest::newRow("installed under a prefix (root can write it)") << "bin share/zel-assistant/INSTALLED" << false;
+    }
+    void filesGoBesideABuildOrPortableCopyAndNeverIntoAnInstalledTree() {
+        QFETCH(QString, layout);
+        QFETCH(bool, beside);
+        QTemporaryDir root;
+        for (const QString& part : layout.split(' ')) {
+            const QString path = root.path() + "/" + part;
+            QVERIFY(QDir().mkpath(part.endsWith("INSTALLED") ? QFileInfo(path).path() : path));
+            if (part.endsWith("INSTALLED")) Write(path, "installed\n");
+        }
+        const Platform p = Platform::ForProgramFolder(root.path() + "/bin");
+        QCOMPARE(p.filesFolder == p.programFolder, beside);
+        QVERIFY(p.filesWritable);
+        if (!beside) QVERIFY(p.SettingsPath().startsWith(home_.path() + "/data/"));
+    }
+
+    void systemFoldersAreNeverWritten() {
+        // /usr/bin as root is writable; an unwritable folder (as a user) falls back as before.
+        for (const char* folder : {"/usr/bin", "/usr/local/bin", "/opt", "/proc"}) {
+            const Platform p = Platform::ForProgramFolder(folder);
+            QVERIFY2(p.filesFolder != p.programFolder, folder);
+            QVERIFY(!p.ErrorLogPath().startsWith("/usr"));
+        }
+    }
+
+    void linksAreNeverWrittenThrough() {
+        QTemporaryDir dir;
+        Platform p = Platform::ForProgramFolder(dir.path());
+        QCOMPARE(p.filesFolder, dir.path());
+        const QString target = dir.path() + "/victim.txt";
+        Write(target, "not yours\n");
+        // A link to a file, and a dangling link: neither the target is changed nor the dangling one created.
+        for (const QString& path : {p.SettingsPath(), p.ErrorLogPath()}) {
+            QVERIFY(QFile::link(target, path));
+            if (path == p.SettingsPath()) {
+                p.WriteSetting("ZEL", "Tray", "ABC");
+            } else {
+                LogFile log(path);
+                log.Write(5, "frmZELAssistant: Form_Load");
+            }
+            QCOMPARE(Contents(target), QByteArray("not yours\n"));
+            QVERIFY(QFileInfo(path).isSymLink());
+            QFile::remove(path);
+            QVERIFY(QFile::link(dir.path() + "/created-by-link", path));
+            if (path == p.SettingsPath())
+                p.WriteSetting("ZEL", "Tray", "ABC");
+            else
+                LogFile(path).Write(5, "frmZELAssistant: Form_Load");
+            QVERIFY(!QFileInfo::exists(dir.path() + "/created-by-link"));
+            QFile::remove(path);
+        }
+        // The plain files are written as before.
+        p.WriteSetting("ZEL", "Tray", "ABC");
+        QCOMPARE(Contents(p.SettingsPath()), QByteArray("[ZEL]\nTray=ABC\n"));
+        LogFile(p.ErrorLogPath()).Write(5, "frmZELAssistant: Form_Load");
+        QVERIFY(Contents(p.ErrorLogPath()).startsWith("5\tfrmZELAssistant: Form_Load\t"));
+    }
+
+    void aFullDiskKeepsTheSettingsFileWholeAndSaysSo() {
+        if (geteuid() != 0) QSKIP("needs root to mount a small tmpfs (run the test command as root)");
+        QTemporaryDir dir;
+        if (::mount("tmpfs", dir.path().toLocal8Bit().constData(), "tmpfs", 0, "size=8k") != 0)
+            QSKIP("this machine does not let the test mount a tmpfs");
+        Platform p = Platform::ForProgramFolder(dir.path());
+        const QByteArray handWritten =
+            "; written by hand, 437 bytes or so\r\n[zel]\r\ntray = old\r\nList=a;b\r\nwith blank=1\r\n" +
+            QByteArray(300, 'x') + "\r\n";
+        Write(p.SettingsPath(), handWritten);
+        {
+            QFile fill(dir.path() + "/fill");  // the rest of the disk
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            while (fill.write(QByteArray(512, 'f')) == 512 && fill.flush()) {}
+        }
+        int number = 0;
+        try {
+            p.WriteSetting("ZEL", "Tray", "ABC");
+        } catch (const zel::RuntimeError& e) {
+            number = e.number();
+        }
+        QCOMPARE(number, 61);  // disk full, for the caller's trap to log
+        QCOMPARE(Contents(p.SettingsPath()), handWritten);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
+        ::umount(dir.path().toLocal8Bit().constData());
+    }
+
+private:
+    QTemporaryDir home_;
+};
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"
