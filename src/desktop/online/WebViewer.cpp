@@ -1,5 +1,6 @@
 #include "desktop/online/WebViewer.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -20,6 +21,7 @@ WebViewer::WebViewer(QNetworkAccessManager* network, QWidget* parent) : QTextBro
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    decoder_.setMaxThreadCount(1);  // one decode's memory at a time
     bound_.setSingleShot(true);
     connect(&bound_, &QTimer::timeout, this, [this] {
         AbortLoads(false);  // no answer in time: the load failed, it was not cancelled
@@ -116,10 +118,19 @@ QImage WebViewer::DecodeBounded(const QByteArray& data) {
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(64);  // megabytes: a decompression bomb is refused before it allocates
+    reader.setAllocationLimit(16);  // megabytes: a decompression bomb is refused before it allocates
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
+    // Kept no larger than the banner could ever show it; formats that can decode scaled down do so.
+    if (size.width() > kMaxPictureKept || size.height() > kMaxPictureKept)
+        reader.setScaledSize(size.scaled(kMaxPictureKept, kMaxPictureKept, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+QImage WebViewer::Placeholder() {
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 void WebViewer::StartWebLoad(const QUrl& address) {
@@ -176,26 +187,45 @@ void WebViewer::FetchImages() {
     if (wanted.isEmpty()) return End(PageIsLoaded);
     status_ = LoadingImages;
     const int generation = generation_;
-    auto remaining = std::make_shared<int>(static_cast<int>(wanted.size()));
+    pagePixels_ = 0;
+    picturesPending_ = static_cast<int>(wanted.size());
     for (const QUrl& url : wanted) {
         QNetworkReply* img = network_->get(Request(url));
         img->setReadBufferSize(kMaxPictureBytes + 1);
         images_ << img;
         auto bytes = std::make_shared<QByteArray>();
         connect(img, &QNetworkReply::readyRead, this, [img, bytes] { WithinLimit(img, *bytes, kMaxPictureBytes); });
-        connect(img, &QNetworkReply::finished, this, [this, img, url, remaining, generation, bytes] {
+        connect(img, &QNetworkReply::finished, this, [this, img, url, generation, bytes] {
             img->deleteLater();
             if (generation != generation_) return;
-            if (img->error() == QNetworkReply::NoError && WithinLimit(img, *bytes, kMaxPictureBytes))
-                imageData_.insert(url, DecodeBounded(*bytes));
-            if (--*remaining == 0) {
-                images_.clear();
-                // Lay the page out again with its pictures.
-                const QString html = toHtml();
-                setHtml(html);
-                End(PageIsLoaded);
-            }
+            if (img->error() != QNetworkReply::NoError || !WithinLimit(img, *bytes, kMaxPictureBytes))
+                return PictureDecoded(generation, url, QImage());
+            // Decoding takes long for a large picture: off the interface thread, the answer comes back to it.
+            QPointer<WebViewer> self(this);
+            decoder_.start([self, generation, url, bytes] {
+                const QImage image = DecodeBounded(*bytes);
+                QMetaObject::invokeMethod(qApp, [self, generation, url, image] {
+                    if (self) self->PictureDecoded(generation, url, image);
+                });
+            });
         });
+    }
+}
+
+void WebViewer::PictureDecoded(int generation, const QUrl& url, const QImage& image) {
+    if (generation != generation_) return;
+    const qint64 pixels = qint64(image.width()) * image.height();
+    // Within the page's budget a picture is kept; past it, or refused, it is the placeholder.
+    if (!image.isNull() && pagePixels_ + pixels <= kMaxPagePixels) {
+        pagePixels_ += pixels;
+        imageData_.insert(url, image);
+    }
+    if (--picturesPending_ == 0) {
+        images_.clear();
+        // Lay the page out again with its pictures.
+        const QString html = toHtml();
+        setHtml(html);
+        End(PageIsLoaded);
     }
 }
 
@@ -210,7 +240,7 @@ QVariant WebViewer::loadResource(int type, const QUrl& name) {
 }
 
 QVariant WebViewer::Refused(int type) {
-    if (type == QTextDocument::ImageResource) return QImage();
+    if (type == QTextDocument::ImageResource) return Placeholder();
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource) return QString();
     return QByteArray();
 }

@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <cstdint>
@@ -48,7 +49,9 @@ public:
     static constexpr qint64 kMaxPageBytes = 2 << 20;
     static constexpr qint64 kMaxPictureBytes = 1 << 20;
     static constexpr int kMaxPictures = Web::kMaxPictures;
-    static constexpr int kMaxPictureSide = 4096;  // pixels, either way, checked before decoding
+    static constexpr int kMaxPictureSide = 2048;       // pixels, either way, checked before decoding
+    static constexpr int kMaxPictureKept = 512;        // pixels, either way: a larger picture is kept scaled down
+    static constexpr qint64 kMaxPagePixels = 4 << 20;  // all of a page's pictures together, as kept
     static constexpr int kMaxRedirects = 3;
 
 signals:
@@ -64,7 +67,12 @@ private:
     void TextArrived(QNetworkReply* reply);
     // Follows the reply's bytes as they come and aborts it past `limit`; true while it is within.
     static bool WithinLimit(QNetworkReply* reply, QByteArray& into, qint64 limit);
+    // Decodes within the bounds, scaled down to at most kMaxPictureKept a side; a null image when refused.
     static QImage DecodeBounded(const QByteArray& data);
+    // Stands for every picture that is refused, failed or not fetched: a null image would make Qt's document
+    // load the picture's name from the disk itself.
+    static QImage Placeholder();
+    void PictureDecoded(int generation, const QUrl& url, const QImage& image);
     QNetworkRequest Request(const QUrl& url) const;
     static QVariant Refused(int type);
     void FetchImages();
@@ -79,6 +87,9 @@ private:
     QPointer<QNetworkReply> page_;
     QList<QPointer<QNetworkReply>> images_;
     QHash<QUrl, QImage> imageData_;
+    qint64 pagePixels_ = 0;
+    int picturesPending_ = 0;
+    QThreadPool decoder_;  // one picture at a time, off the interface thread
     QByteArray pageBytes_;
     int generation_ = 0;
 };

@@ -1,10 +1,13 @@
 // The banner's viewer against a hostile server on 127.0.0.1: local files, huge and endless replies, picture
 // floods and bombs, deep nesting, invalid text. Nothing local is read, memory stays bounded, the event loop
 // keeps turning and the viewer ends each load.
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -14,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "desktop/online/WebViewer.h"
 
@@ -54,6 +59,30 @@ QByteArray PictureBomb() {
     ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", QByteArray(64, 0)) +
            Chunk("IEND", {});
+}
+
+// The peak resident size since the last ResetPeak() (Linux: writing 5 to clear_refs resets VmHWM).
+long PeakKiB() {
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+void ResetPeak() {
+    QFile f("/proc/self/clear_refs");
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// A transparent picture of the largest size the viewer decodes, small on the wire.
+QByteArray LargestPicture() {
+    QImage image(WebViewer::kMaxPictureSide, WebViewer::kMaxPictureSide, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 long RssKiB() {
@@ -179,6 +208,110 @@ private slots:
         char events[4096];
         QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));  // nothing opened or read the file
         close(watch);
+    }
+
+    void refusedPicturesNeverFallBackToTheDisk() {
+        // Qt's document loads a picture's own name from the disk when it is given no image: every name a page can
+        // write (absolute, relative, "..", a device, a FIFO) must get a placeholder instead.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        const QString secret = dir.path() + "/secret.png", relative = dir.path() + "/sub/rel.png";
+        for (const QString& path : {secret, relative}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QImage(8, 8, QImage::Format_RGB32).save(&f, "PNG");
+        }
+        const QString fifo = dir.path() + "/fifo";
+        QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        const QString oldCurrent = QDir::currentPath();
+        QDir::setCurrent(dir.path() + "/sub");
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        for (const QString& path : {secret, relative})
+            QVERIFY(inotify_add_watch(watch, path.toLocal8Bit().constData(), IN_OPEN | IN_ACCESS) >= 0);
+        // Watchdog: whoever opens the FIFO for reading is found (and let go, so the test cannot hang).
+        std::atomic<bool> done{false}, fifoOpened{false};
+        std::thread watchdog([&] {
+            while (!done) {
+                const int fd = ::open(fifo.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    fifoOpened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        server_->route = [&](QTcpSocket* s, const QByteArray&) {
+            Reply(s, "text/html",
+                  "<html><body>page <img src=\"" + secret.toUtf8() +
+                      "\"><img src=\"rel.png\"><img src=\"../secret.png\">"
+                      "<img src=\"" +
+                      fifo.toUtf8() + "\"><img src=\"/dev/zero\"><img src=\"/missing.png\"></body></html>");
+        };
+        QCOMPARE(Load("/page"), int(WebViewer::PageIsLoaded));
+        viewer_->repaint();
+        QTest::qWait(200);
+        done = true;
+        watchdog.join();
+        QDir::setCurrent(oldCurrent);
+        char events[4096];
+        QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));  // nothing opened or read the files
+        close(watch);
+        QVERIFY(!fifoOpened);
+    }
+
+    void adversarialPagesWithinTheBoundsNeitherFreezeNorEatMemory() {
+        const QByteArray picture = LargestPicture();
+        QVERIFY(picture.size() < WebViewer::kMaxPictureBytes);
+        const qsizetype page = WebViewer::kMaxPageBytes - 64;
+        auto fill = [page](const QByteArray& open, const QByteArray& close, const QByteArray& inner = "x") {
+            QByteArray body = "<html><body>";
+            while (body.size() + open.size() + close.size() + inner.size() < page / 2) body += open;
+            body += inner;
+            while (body.size() + close.size() < page) body += close;
+            return body;
+        };
+        QHash<QByteArray, QByteArray> pages;
+        for (const char* tag : {"b", "div", "span", "blockquote", "font", "i", "p", "a", "table", "ul"})
+            pages["/deep-" + QByteArray(tag)] = fill("<" + QByteArray(tag) + ">", "</" + QByteArray(tag) + ">");
+        pages["/word"] = "<html><body>" + QByteArray(page - 12, 'w');
+        pages["/words-in-cells"] = fill("<table><tr><td>" + QByteArray(2000, 'w'), "</td></tr></table>");
+        QByteArray small = "<html><body>";
+        while (small.size() < page) small += "<b>x</b> ";
+        pages["/small"] = small;
+        QByteArray tables = "<html><body>";
+        while (tables.size() < page - 200) {
+            tables += "<table><tr><td><table><tr><td><table><tr><td><table>";
+            for (int r = 0; r < 20 && tables.size() < page - 200; ++r) tables += "<tr><td>a</td><td>b</td></tr>";
+            tables += "</table></td></tr></table></td></tr></table></td></tr></table>";
+        }
+        pages["/tables"] = tables;
+        QByteArray pictures = "<html><body>";
+        for (int i = 0; i < WebViewer::kMaxPictures; ++i)
+            pictures += "<img width=4 height=4 src=\"/big" + QByteArray::number(i) + ".png\">";
+        pages["/pictures"] = pictures;
+        server_->route = [&](QTcpSocket* s, const QByteArray& path) {
+            if (path.startsWith("/big"))
+                Reply(s, "image/png", picture);
+            else
+                Reply(s, "text/html", pages.value(path));
+        };
+        viewer_->setTimeBound(30000);
+        QStringList report, failed;
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+            QVERIFY2(it.value().size() <= WebViewer::kMaxPageBytes, it.key().constData());
+            const long before = RssKiB();
+            ResetPeak();
+            PauseMeter pauses;
+            QCOMPARE(Load(QString::fromUtf8(it.key()), 60000), int(WebViewer::PageIsLoaded));
+            viewer_->repaint();
+            QTest::qWait(20);
+            const long growth = PeakKiB() - before;
+            report << QString("%1: %2 ms, %3 KiB").arg(QString::fromUtf8(it.key())).arg(pauses.longest).arg(growth);
+            if (kMeasured && (pauses.longest >= 100 || growth >= 64 * 1024)) failed << report.last();
+        }
+        qInfo().noquote() << "longest pause and peak growth:" << report.join("; ");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join("; ")));
     }
 
     void hugeEndlessAndFloodingRepliesStayBounded() {
