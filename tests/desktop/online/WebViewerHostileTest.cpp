@@ -61,14 +61,17 @@ QByteArray PictureBomb() {
            Chunk("IEND", {});
 }
 
-// The peak resident size since the last ResetPeak() (Linux: writing 5 to clear_refs resets VmHWM).
-long PeakKiB() {
+// A size from /proc/self/status in KiB: VmRSS now, or VmHWM, the peak since the last ResetPeak().
+long StatusKiB(const QByteArray& field) {
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     return 0;
 }
+long RssKiB() { return StatusKiB("VmRSS"); }
+long PeakKiB() { return StatusKiB("VmHWM"); }
+// Linux: writing 5 to clear_refs resets the peak.
 void ResetPeak() {
     QFile f("/proc/self/clear_refs");
     if (f.open(QIODevice::WriteOnly)) f.write("5");
@@ -83,14 +86,6 @@ QByteArray LargestPicture() {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
-}
-
-long RssKiB() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 // Serves what `route` writes for each request path; a route may keep the socket and write for ever.
