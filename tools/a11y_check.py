@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-# Lists what a screen reader sees of the running program (AT-SPI): every input and list by the name it is
-# read out with. Exits 1 when an input is unnamed or a list is not named by its purpose.
+# Lists what a screen reader sees of the running program (AT-SPI): every input by the name it is read out with,
+# every list by its purpose (description) and its current item (Qt names a list by its item). Exits 1 when an
+# input is unnamed, a list lacks its purpose or its current item, or a result cannot take the focus.
 import pyatspi, sys, time
 
 LISTS = {
@@ -28,7 +29,8 @@ def walk(node):
     except Exception:
         return
     if role in ('text', 'combo box', 'push button', 'label', 'entry', 'page tab'):
-        rows.append((role, node.name, node.description))
+        focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        rows.append((role, node.name, node.description, focusable))
     for c in node:
         walk(c)
 walk(app)
@@ -37,10 +39,12 @@ for r in rows: print(r)
 inputs = [r for r in rows if r[0] in ('text', 'entry')]
 lists = [r for r in rows if r[0] == 'combo box']
 unnamed = [r for r in inputs + lists if not r[1]]
-wrong = [r for r in lists if r[1] and r[1] not in LISTS]
-missing = LISTS - {r[1] for r in lists}
+wrong = [r for r in lists if r[2] not in LISTS]
+missing = LISTS - {r[2] for r in lists}
 print(f"inputs: {len(inputs)}, lists: {len(lists)}")
-print("inputs or lists without a name:", len(unnamed))
-for r in wrong: print("list not named by its purpose:", r)
+print("inputs, or lists without a current item:", len(unnamed))
+for r in wrong: print("list without its purpose:", r)
 for n in sorted(missing): print("list not found by its purpose:", n)
-sys.exit(1 if unnamed or wrong or missing else 0)
+results = [r for r in rows if r[0] == 'label' and r[3] and r[2]]
+print(f"results that take the focus: {len(results)}")
+sys.exit(1 if unnamed or wrong or missing or not results else 0)

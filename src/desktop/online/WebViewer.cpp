@@ -18,6 +18,8 @@
 
 WebViewer::WebViewer(QNetworkAccessManager* network, QWidget* parent) : QTextBrowser(parent), network_(network) {
     setOpenLinks(false);  // every link goes through DoClickURL
+    // The banner is not a stop of the keyboard: its links open the browser, as the Feedback and ZEL menus do.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

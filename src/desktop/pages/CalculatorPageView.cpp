@@ -1,7 +1,11 @@
 #include "desktop/pages/CalculatorPageView.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -40,7 +44,7 @@ const Key kGrid[5][5] = {
 }  // namespace
 
 CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& watch, QWidget* parent)
-    : QWidget(parent), calc_(calc), watch_(watch) {
+    : PageView(parent), calc_(calc), watch_(watch) {
     setObjectName("CalculatorPage");
     setFont(PageFont());
     readout_ = ResultLabel(this, "Readout", "Calculator display");
@@ -55,7 +59,18 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
     QFont big("Arial", 12, QFont::Bold);
     readout_->setFont(big);
     Place(readout_, 90, 480, 3270, 390);
-    MakeCopyable(readout_, [this] { return readout_->text(); });
+    // Ctrl+C copies the display whenever the page is shown (the page has no text box whose selection it would
+    // take); the display's context menu has the same Copy.
+    auto* copy = new QAction(tr("&Copy"), this);
+    copy->setObjectName("ReadoutCopy");
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, [this] {
+        if (isVisible()) QGuiApplication::clipboard()->setText(readout_->text());
+    });
+    addAction(copy);
+    readout_->addAction(copy);
+    readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -68,46 +83,32 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
             if (k.kind == 'c') name = "CancelEntry";
             Named(b, name, k.name);
             if (k.face) b->setText(k.face);
-            b->setFocusPolicy(Qt::ClickFocus);
+            keys_ << b;
             Place(b, 90 + c * 660, 930 + r * 405, 630, 375);
-            b->installEventFilter(this);
-            if (k.kind == 'n') {
-                numbers_[static_cast<std::size_t>(k.index)] = b;
-                connect(b, &QPushButton::clicked, this, [this, i = k.index] {
-                    calc_.Number_Click(i);
-                    Render();
-                });
-            } else if (k.kind == 'o') {
-                operators_[static_cast<std::size_t>(k.index)] = b;
-                connect(b, &QPushButton::clicked, this, [this, i = k.index] {
-                    calc_.Operator_Click(i);
-                    Render();
-                });
-            } else if (k.kind == 'a') {
-                connect(b, &QPushButton::clicked, this, [this] {
-                    calc_.Cancel_Click();
-                    Render();
-                });
-            } else {
-                connect(b, &QPushButton::clicked, this, [this] {
-                    calc_.CancelEntry_Click();
-                    Render();
-                });
-            }
+            if (k.kind == 'n') numbers_[static_cast<std::size_t>(k.index)] = b;
+            if (k.kind == 'o') operators_[static_cast<std::size_t>(k.index)] = b;
+            keyGroup_.addButton(b);
+            keyAction_.insert(b, k.kind == 'n' ? std::function<void()>([this, i = k.index] { calc_.Number_Click(i); })
+                                 : k.kind == 'o'
+                                     ? std::function<void()>([this, i = k.index] { calc_.Operator_Click(i); })
+                                 : k.kind == 'a' ? std::function<void()>([this] { calc_.Cancel_Click(); })
+                                                 : std::function<void()>([this] { calc_.CancelEntry_Click(); }));
         }
+    // Every key through one group: its action, then the display.
+    React(&keyGroup_, &QButtonGroup::buttonClicked, [this](QAbstractButton* b) { keyAction_.value(b)(); });
     UseBoldPictures(false);
 
     auto* frame1 = Named(new QGroupBox("Time", this), "Frame1");
     Place(frame1, 90, 2985, 3270, 540);
-    time_ = ResultLabel(frame1, "txtTime", "Time of day");
+    time_ = ResultLabel(frame1, "txtTime", "Time of day", false);
     time_->setGeometry(Twips::Rect(120, 240, 1500, 225));
-    date_ = ResultLabel(frame1, "txtDate", "Date");
+    date_ = ResultLabel(frame1, "txtDate", "Date", false);
     date_->setAlignment(Qt::AlignRight);
     date_->setGeometry(Twips::Rect(1650, 240, 1500, 225));
 
     auto* frame2 = Named(new QGroupBox("Timer", this), "Frame2");
     Place(frame2, 90, 3555, 3270, 1005);
-    timer_ = ResultLabel(frame2, "txtTimer", "Stopwatch");
+    timer_ = ResultLabel(frame2, "txtTimer", "Stopwatch", false);
     timer_->setAlignment(Qt::AlignCenter);
     timer_->setGeometry(Twips::Rect(60, 255, 3150, 240));
     struct Button {
@@ -125,24 +126,20 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
         (*buttons[i].b)->setToolTip(buttons[i].tip);
         (*buttons[i].b)->setGeometry(Twips::Rect(60 + i * 795, 570, 780, 345));
     }
-    connect(start_, &QPushButton::clicked, this, [this] {
-        watch_.cmdStart_Click();
-        Render();
-    });
-    connect(pause_, &QPushButton::clicked, this, [this] {
-        watch_.cmdStop_Click();
-        Render();
-    });
-    connect(continue_, &QPushButton::clicked, this, [this] {
-        watch_.cmdContinue_Click();
-        Render();
-    });
-    connect(reset_, &QPushButton::clicked, this, [this] {
-        watch_.cmdClear_Click();
-        Render();
-    });
+    React(start_, &QPushButton::clicked, [this] { watch_.cmdStart_Click(); });
+    React(pause_, &QPushButton::clicked, [this] { watch_.cmdStop_Click(); });
+    React(continue_, &QPushButton::clicked, [this] { watch_.cmdContinue_Click(); });
+    React(reset_, &QPushButton::clicked, [this] { watch_.cmdClear_Click(); });
     start_->installEventFilter(this);
     reset_->installEventFilter(this);
+    ChainTabStops();
+}
+
+QList<QWidget*> CalculatorPageView::TabStops() const {
+    QList<QWidget*> stops{readout_};
+    for (QPushButton* key : keys_) stops << key;
+    stops << time_ << date_ << timer_ << start_ << pause_ << continue_ << reset_;
+    return stops;
 }
 
 void CalculatorPageView::UseBoldPictures(bool bold) {
@@ -155,10 +152,8 @@ void CalculatorPageView::UseBoldPictures(bool bold) {
 }
 
 bool CalculatorPageView::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && onKey && watched != start_ &&
-        watched != reset_)
-        onKey(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    if (event->type() == QEvent::FocusOut && focus->reason() != Qt::PopupFocusReason && !LeftByKeyboard(focus)) {
         if (watched == start_) watch_.cmdStart_LostFocus();
         if (watched == reset_) watch_.cmdClear_LostFocus();
     }

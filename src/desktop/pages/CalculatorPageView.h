@@ -1,8 +1,11 @@
 #pragma once
 // The Calculator page on screen: the calculator's display and keys, the clock and the stopwatch.
-#include <QWidget>
 #include <array>
+
+#include <QButtonGroup>
+#include <QHash>
 #include <functional>
+#include "desktop/pages/PageView.h"
 
 #include "engine/calculator/CalculatorModel.h"
 #include "engine/calculator/StopwatchModel.h"
@@ -10,13 +13,13 @@
 class QLabel;
 class QPushButton;
 
-class CalculatorPageView : public QWidget {
+class CalculatorPageView : public PageView {
     Q_OBJECT
 public:
     CalculatorPageView(CalculatorModel& calc, StopwatchModel& watch, QWidget* parent = nullptr);
-    void Render();
-    // Key presses and releases on the keys go to the window's key capture.
-    std::function<void(QKeyEvent*)> onKey;
+    void Render() override;
+    QList<QWidget*> TabStops() const override;
+    // Keys typed while a key of the page has the focus go on up to the window's key capture, as from the display.
     void UseBoldPictures(bool bold);
     QPushButton* equalsButton() const { return operators_[4]; }
 
@@ -36,4 +39,7 @@ private:
     QPushButton* pause_;
     QPushButton* continue_;
     QPushButton* reset_;
+    QList<QPushButton*> keys_;  // the key grid in reading order
+    QButtonGroup keyGroup_;
+    QHash<QAbstractButton*, std::function<void()>> keyAction_;
 };

@@ -23,7 +23,7 @@ QLabel* Bordered(QLabel* l) {
 }  // namespace
 
 PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+    : PageView(parent), model_(model) {
     setObjectName("PressureDropPage");
     setFont(PageFont());
     Place(Band(this, " Line Pressure Drop (Single Phase)", "Label1", QPalette::Shadow), 90, 480, 3270, 270);
@@ -97,31 +97,41 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
     Place(friction_, 1800, 4200, 1560, 300);
 
     for (std::size_t l = 0; l < lists_.size(); ++l)
-        connect(lists_[l], &QComboBox::activated, this, [this, l](int index) {
-            model_.Select(static_cast<List>(l), index);
-            Render();
-        });
+        React(lists_[l], &QComboBox::activated, [this, l](int index) { model_.Select(static_cast<List>(l), index); });
     for (std::size_t b = 0; b < boxes_.size(); ++b)
-        connect(boxes_[b], &QLineEdit::textChanged, this, [this, b](const QString& t) {
-            model_.Type(static_cast<Box>(b), t.toStdString());
-            Render();
-        });
+        React(boxes_[b], &QLineEdit::textChanged,
+              [this, b](const QString& t) { model_.Type(static_cast<Box>(b), t.toStdString()); });
     lists_[Idx(List::Material)]->installEventFilter(this);
     lists_[Idx(List::PressureDrop)]->installEventFilter(this);
     boxes_[Idx(Box::Roughness)]->installEventFilter(this);
-    setTabOrder(lists_[Idx(List::PipeId)], boxes_[Idx(Box::PipeId)]);
-    setTabOrder(boxes_[Idx(Box::PipeId)], lists_[Idx(List::Flow)]);
-    setTabOrder(lists_[Idx(List::Flow)], boxes_[Idx(Box::Flow)]);
-    setTabOrder(boxes_[Idx(Box::Flow)], lists_[Idx(List::Density)]);
-    setTabOrder(lists_[Idx(List::Density)], boxes_[Idx(Box::Density)]);
-    setTabOrder(boxes_[Idx(Box::Density)], lists_[Idx(List::Viscosity)]);
-    setTabOrder(lists_[Idx(List::Viscosity)], boxes_[Idx(Box::Viscosity)]);
+    ChainTabStops();
+}
+
+QList<QWidget*> PressureDropPageView::TabStops() const {
+    // The page's own moves on leaving the material, the roughness and the pressure drop unit give this order too.
+    return {lists_[Idx(List::PipeId)],
+            boxes_[Idx(Box::PipeId)],
+            lists_[Idx(List::Flow)],
+            boxes_[Idx(Box::Flow)],
+            lists_[Idx(List::Density)],
+            boxes_[Idx(Box::Density)],
+            lists_[Idx(List::Viscosity)],
+            boxes_[Idx(Box::Viscosity)],
+            lists_[Idx(List::Material)],
+            boxes_[Idx(Box::Roughness)],
+            roughnessLabel_,
+            lists_[Idx(List::Velocity)],
+            velocity_,
+            lists_[Idx(List::PressureDrop)],
+            pressureDrop_,
+            reynolds_,
+            friction_};
 }
 
 bool PressureDropPageView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && !static_cast<QWidget*>(watched)->isAncestorOf(focusWidget())) {
         const auto* f = static_cast<QFocusEvent*>(event);
-        if (f->reason() != Qt::PopupFocusReason) {
+        if (f->reason() != Qt::PopupFocusReason && !LeftByKeyboard(f)) {
             if (watched == lists_[Idx(List::Material)]) model_.MaterialLostFocus();
             if (watched == lists_[Idx(List::PressureDrop)]) model_.PressureDropUnitsLostFocus();
             if (watched == boxes_[Idx(Box::Roughness)]) model_.RoughnessLostFocus();
@@ -133,6 +143,17 @@ bool PressureDropPageView::eventFilter(QObject* watched, QEvent* event) {
 void PressureDropPageView::Render() {
     for (std::size_t l = 0; l < lists_.size(); ++l) ViewKit::Render(lists_[l], model_.list(static_cast<List>(l)));
     for (std::size_t b = 0; b < boxes_.size(); ++b) ViewKit::Render(boxes_[b], model_.box(static_cast<Box>(b)));
+    // Each number box says its unit after its value.
+    for (auto [box, list] : {std::pair{Box::PipeId, List::PipeId},
+                             {Box::Flow, List::Flow},
+                             {Box::Density, List::Density},
+                             {Box::Viscosity, List::Viscosity}})
+        boxes_[Idx(box)]->setAccessibleDescription(QString::fromStdString(model_.list(list).text));
+    for (auto [value, list] : {std::pair{velocity_, List::Velocity}, {pressureDrop_, List::PressureDrop}})
+        value->setAccessibleDescription(value->accessibleName().isEmpty()
+                                            ? QString()
+                                            : QString(value == velocity_ ? "Velocity, " : "Pressure drop, ") +
+                                                  QString::fromStdString(model_.list(list).text));
     ViewKit::Render(roughnessLabel_, model_.lblRoughnessVal());
     ViewKit::Render(velocity_, model_.lblVelocityVal());
     ViewKit::Render(pressureDrop_, model_.lblPressDropValue());

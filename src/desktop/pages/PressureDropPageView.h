@@ -1,7 +1,8 @@
 #pragma once
 // The Pressure Drop page on screen: builds its controls, forwards each event to the model and renders it back.
-#include <QWidget>
 #include <array>
+
+#include "desktop/pages/PageView.h"
 
 #include "engine/pressuredrop/PressureDropPageModel.h"
 
@@ -9,11 +10,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class PressureDropPageView : public QWidget {
+class PressureDropPageView : public PageView {
     Q_OBJECT
 public:
     PressureDropPageView(PressureDropPageModel& model, QWidget* parent = nullptr);
-    void Render();
+    void Render() override;
+    QList<QWidget*> TabStops() const override;
     PressureDropPageModel& model() { return model_; }
 
 protected:

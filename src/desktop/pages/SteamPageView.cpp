@@ -21,7 +21,7 @@ namespace {
 const char* const kQuantities[5] = {"enthalpy", "density", "specific heat", "viscosity", "thermal conductivity"};
 }
 
-SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(parent), model_(model) {
     setObjectName("SteamPage");
     setFont(PageFont());
     options_ = Named(new QComboBox(this), "cboSteamOptions", "Steam calculation");
@@ -91,40 +91,30 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : QWidget(p
         }
     }
 
-    connect(options_, &QComboBox::activated, this, [this](int i) {
-        model_.SelectOption(i);
-        Render();
-    });
+    React(options_, &QComboBox::activated, [this](int i) { model_.SelectOption(i); });
     for (int i = 0; i < 2; ++i) {
-        connect(units_[static_cast<std::size_t>(i)], &QComboBox::activated, this, [this, i](int index) {
-            model_.SelectUnit(i, index);
-            Render();
-        });
-        connect(txtIn_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            model_.TypeIn(i, t.toStdString());
-            Render();
-        });
+        React(units_[static_cast<std::size_t>(i)], &QComboBox::activated,
+              [this, i](int index) { model_.SelectUnit(i, index); });
+        React(txtIn_[static_cast<std::size_t>(i)], &QLineEdit::textChanged,
+              [this, i](const QString& t) { model_.TypeIn(i, t.toStdString()); });
     }
-    connect(unitSystem_, &QComboBox::activated, this, [this](int i) {
-        model_.SelectUnitSystem(i);
-        Render();
-    });
-    connect(calculate_, &QPushButton::clicked, this, [this] {
-        model_.cmdCalculate_Click();
-        Render();
-    });
-    setTabOrder(options_, units_[0]);
-    setTabOrder(units_[0], units_[1]);
-    setTabOrder(units_[1], unitSystem_);
-    setTabOrder(unitSystem_, txtIn_[0]);
-    setTabOrder(txtIn_[0], txtIn_[1]);
-    setTabOrder(txtIn_[1], calculate_);
+    React(unitSystem_, &QComboBox::activated, [this](int i) { model_.SelectUnitSystem(i); });
+    React(calculate_, &QPushButton::clicked, [this] { model_.cmdCalculate_Click(); });
+    ChainTabStops();
+}
+
+QList<QWidget*> SteamPageView::TabStops() const {
+    QList<QWidget*> stops{options_, units_[0], units_[1], unitSystem_, txtIn_[0], txtIn_[1], calculate_, sentence_};
+    for (QLabel* cell : cells_) stops << cell;
+    return stops;
 }
 
 bool SteamPageView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calculate_) {
         if (event->type() == QEvent::MouseButtonPress) model_.cmdCalculate_MouseDown();
-        if (event->type() == QEvent::FocusOut) model_.CalculateLostFocus();
+        // Tab goes on to the results; other ways of leaving give the tab strip the focus, as the page does.
+        if (event->type() == QEvent::FocusOut && !LeftByKeyboard(static_cast<QFocusEvent*>(event)))
+            model_.CalculateLostFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -171,6 +161,10 @@ void SteamPageView::Render() {
         if (!model_.lblIn(i).caption.empty())
             txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(
                 QString::fromStdString(model_.lblIn(i).caption).remove(':'));
+        // The box's unit, said after its value: the second box of a superheated state is a pressure.
+        const bool pressure = model_.lblIn(i).caption.find("ress") != std::string::npos;
+        txtIn_[static_cast<std::size_t>(i)]->setAccessibleDescription(
+            QString::fromStdString(model_.units(pressure ? 1 : 0).text));
     }
     ViewKit::Render(unitSystem_, model_.unitSystem());
     ViewKit::Render(sentence_, model_.lblOut(0));

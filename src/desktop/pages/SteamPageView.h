@@ -1,7 +1,8 @@
 #pragma once
 // The Steam page on screen: builds its controls, forwards each event to the model and renders it back.
-#include <QWidget>
 #include <array>
+
+#include "desktop/pages/PageView.h"
 
 #include "engine/steam/SteamPageModel.h"
 
@@ -10,11 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class SteamPageView : public QWidget {
+class SteamPageView : public PageView {
     Q_OBJECT
 public:
     SteamPageView(SteamPageModel& model, QWidget* parent = nullptr);
-    void Render();
+    void Render() override;
+    QList<QWidget*> TabStops() const override;
     SteamPageModel& model() { return model_; }
     QPushButton* calculateButton() const { return calculate_; }
 

@@ -7,7 +7,7 @@
 
 using namespace ViewKit;
 
-UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(parent), model_(model) {
     setObjectName("UnitsPage");
     setFont(PageFont());
     auto* propertyCaption = Named(new QLabel("Property", this), "lblUC(0)");
@@ -15,10 +15,13 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
     properties_ = Named(new QComboBox(this), "cboUCProperties", "Property");
     propertyCaption->setBuddy(properties_);
     Place(properties_, 105, 1035, 3240, 315);
-    Place(Named(new QLabel("Convert from:", this), "lblUC(1)"), 108, 1764);
+    auto* fromCaption = Named(new QLabel("Convert from:", this), "lblUC(1)");
+    Place(fromCaption, 108, 1764);
     inValue_ = Named(new QLineEdit(this), "txtUCInValue", "Value to convert");
+    fromCaption->setBuddy(inValue_);
     Place(inValue_, 105, 1965, 1635, 315);
-    Place(Named(new QLabel("Convert to:", this), "lblUC(4)"), 108, 2964);
+    auto* toCaption = Named(new QLabel("Convert to:", this), "lblUC(4)");
+    Place(toCaption, 108, 2964);
     outValue_ = ResultLabel(this, "txtUCOutValue", "Converted value");
     outValue_->setFrameShape(QFrame::Box);
     outValue_->setLineWidth(1);
@@ -42,18 +45,23 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
             model_.OpenUnitList(i);
             Render();
         };
-        combo->onFocusOut = [this, i, combo] {
+        combo->onFocusOut = [this, i, combo](QFocusEvent* e) {
             if (!model_.CanLeaveUnitCombo(i)) {
-                // The text is not one of the list's units: the focus stays in the box.
-                QTimer::singleShot(0, combo, [combo] { combo->setFocus(Qt::OtherFocusReason); });
+                // The text is not one of the list's units: the focus stays in the box (Escape takes the text
+                // back), unless the box is no longer shown, as after a change of page.
+                QTimer::singleShot(0, combo, [combo] {
+                    if (combo->isVisible() && combo->window()->isActiveWindow()) combo->setFocus(Qt::OtherFocusReason);
+                });
                 return;
             }
+            if (LeftByKeyboard(e)) return;  // Tab and Shift+Tab go on along the page
             model_.UnitComboLostFocus(i);
         };
-        connect(combo, &QComboBox::activated, this, [this, i](int index) {
-            model_.SelectUnit(i, index);
+        combo->onEscape = [this, i] {
+            model_.RevertUnitText(i);
             Render();
-        });
+        };
+        React(combo, &QComboBox::activated, [this, i](int index) { model_.SelectUnit(i, index); });
         // Typing, pasting, dictation and assistive tools all change the text; choosing from the list does too,
         // but moves the current item first, and that is the list's own event.
         connect(combo->lineEdit(), &QLineEdit::textChanged, this, [this, i, combo](const QString& text) {
@@ -64,19 +72,14 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : QWidget(p
             model_.TypeUnitText(i, text.toStdString());
         });
     }
-    connect(properties_, &QComboBox::activated, this, [this](int index) {
-        model_.SelectProperty(index);
-        Render();
-    });
-    connect(inValue_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        model_.SetInValueText(text.toStdString());
-        Render();
-    });
-    // Tab order as the page lists its inputs.
-    setTabOrder(properties_, inValue_);
-    setTabOrder(inValue_, units_[0]);
-    setTabOrder(units_[0], units_[1]);
+    toCaption->setBuddy(units_[1]);
+    React(properties_, &QComboBox::activated, [this](int index) { model_.SelectProperty(index); });
+    React(inValue_, &QLineEdit::textChanged,
+          [this](const QString& text) { model_.SetInValueText(text.toStdString()); });
+    ChainTabStops();
 }
+
+QList<QWidget*> UnitsPageView::TabStops() const { return {properties_, inValue_, units_[0], outValue_, units_[1]}; }
 
 void UnitsPageView::Render() {
     zel::ComboBox props;
@@ -88,5 +91,7 @@ void UnitsPageView::Render() {
         shownIndex_[i] = units_[i]->currentIndex();
     }
     ViewKit::Render(inValue_, model_.inValue());
+    inValue_->setAccessibleDescription(QString::fromStdString(model_.units(0).text));  // the value's unit
     ViewKit::Render(outValue_, model_.outValue());
+    outValue_->setAccessibleDescription("Converted value, " + QString::fromStdString(model_.units(1).text));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The Units page on screen: builds its controls, forwards each event to the model and renders it back.
-#include <QWidget>
 #include <array>
 
+#include "desktop/pages/PageView.h"
 #include "engine/units/UnitsPageModel.h"
 
 class QComboBox;
@@ -12,11 +12,12 @@ namespace ViewKit {
 class DropDownCombo;
 }
 
-class UnitsPageView : public QWidget {
+class UnitsPageView : public PageView {
     Q_OBJECT
 public:
     UnitsPageView(UnitsPageModel& model, QWidget* parent = nullptr);
-    void Render();
+    void Render() override;
+    QList<QWidget*> TabStops() const override;
     UnitsPageModel& model() { return model_; }
 
 private:

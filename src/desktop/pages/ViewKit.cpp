@@ -1,10 +1,13 @@
 #include "desktop/pages/ViewKit.h"
 
+#include "desktop/kit/Announcer.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -62,14 +65,20 @@ QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPal
     return band;
 }
 
-QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description) {
-    auto* l = Named(new QLabel(parent), objectName);
+QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description, bool announce) {
+    auto* l = Named(new ResultField(parent), objectName);
     l->setAccessibleDescription(description);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setProperty("zelAnnounce", announce);
     return l;
 }
 
+bool LeftByKeyboard(const QFocusEvent* event) {
+    return event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+}
+
 void MakeCopyable(QWidget* result, std::function<QString()> text) {
-    result->setFocusPolicy(Qt::ClickFocus);
+    if (result->focusPolicy() == Qt::NoFocus) result->setFocusPolicy(Qt::ClickFocus);
     auto* copy = new QAction(QObject::tr("&Copy"), result);
     copy->setObjectName(result->objectName() + "Copy");
     copy->setShortcut(QKeySequence::Copy);
@@ -88,7 +97,15 @@ void DropDownCombo::showPopup() {
 void DropDownCombo::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
     // A popup of its own takes the focus for a moment; that is not leaving the box.
-    if (onFocusOut && e->reason() != Qt::PopupFocusReason) onFocusOut();
+    if (onFocusOut && e->reason() != Qt::PopupFocusReason) onFocusOut(e);
+}
+
+void DropDownCombo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && onEscape && !(view() && view()->isVisible())) {
+        onEscape();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
 }
 
 void Render(QComboBox* box, const zel::ComboBox& state) {
@@ -127,7 +144,10 @@ void Render(QLabel* label, const zel::Label& state) {
 
 void Render(QLabel* label, const std::string& text, bool keepAccessibleName) {
     const QString t = QString::fromStdString(text);
-    if (label->text() != t) label->setText(t);
+    if (label->text() != t) {
+        label->setText(t);
+        if (label->property("zelAnnounce").toBool()) Announcer::ResultChanged(label);
+    }
     if (!keepAccessibleName) label->setAccessibleName(t);
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <functional>
+#include <type_traits>
 
 #include "desktop/kit/Twips.h"
 #include "engine/pages/Controls.h"
@@ -22,8 +23,16 @@ template <class W>
 W* Named(W* w, const QString& objectName, const QString& accessibleName = {}) {
     w->setObjectName(objectName);
     if (!accessibleName.isEmpty()) w->setAccessibleName(accessibleName);
+    // A list keeps Qt's own accessible interface, whose name is the current item on Linux: its purpose is said
+    // as its description (and by its caption label, where it has one).
+    if constexpr (std::is_base_of_v<QComboBox, W>)
+        if (!accessibleName.isEmpty()) w->setAccessibleDescription(accessibleName);
     return w;  // the font comes from the page, set once on it
 }
+
+// Focus leaving by Tab or Shift+Tab goes where the keyboard sends it; the pages' own focus moves on leaving a
+// control (to the tab strip, to the next list) are for the other ways of leaving it.
+bool LeftByKeyboard(const QFocusEvent* event);
 
 // Colours that read on each other under any palette, light or dark (WCAG contrast ratio, 1 to 21).
 double Contrast(const QColor& a, const QColor& b);
@@ -35,22 +44,25 @@ QColor Readable(const QColor& preferred, const QColor& background);
 // A bold heading band across a page: the given system colour, with text of the palette that reads on it.
 QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background);
 
-// A result label keeps its shown text as its accessible name and describes itself.
-QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description);
+// A result keeps its shown text as its accessible name and describes itself. It is in its page's Tab chain, and a
+// change of its text is announced to a screen reader (not for the clock and stopwatch: `announce` false).
+QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description, bool announce = true);
 
-// Lets the user copy what a result shows: a click gives it the focus (it stays out of the tab chain), Ctrl+C
-// and the context menu's Copy put `text()` on the clipboard.
+// Lets the user copy what a result shows: Ctrl+C while it has the focus and the context menu's Copy put `text()`
+// on the clipboard.
 void MakeCopyable(QWidget* result, std::function<QString()> text);
 
 class DropDownCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
     std::function<void()> onDropDown;
-    std::function<void()> onFocusOut;
+    std::function<void(QFocusEvent*)> onFocusOut;
+    std::function<void()> onEscape;
     void showPopup() override;
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 void Render(QComboBox* box, const zel::ComboBox& state);

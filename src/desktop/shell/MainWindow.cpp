@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "desktop/kit/Announcer.h"
 #include "desktop/kit/Artwork.h"
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
-#include "desktop/pages/AccessibleCombo.h"
 #include "desktop/pages/CalculatorPageView.h"
 #include "desktop/pages/PressureDropPageView.h"
 #include "desktop/pages/SteamPageView.h"
@@ -90,6 +90,9 @@ private:
     QFont tabFont_ = font();
 };
 
+// The keyboard's "=" key (unshifted; shifted it is "+") gives equals, as Enter does.
+int EqualsAsEnter(int code) { return code == 187 ? 13 : code; }
+
 constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
 }  // namespace
 
@@ -105,7 +108,6 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     if (!options_.clock) options_.clock = [] { return std::time(nullptr); };
     if (options_.serviceUrl.isEmpty()) options_.serviceUrl = ZEL_SERVICE_URL;
 
-    ViewKit::InstallAccessibleCombos();
     host_ = std::make_unique<WindowHost>(this);
     const char sep = QLocale().decimalPoint().isEmpty() ? '.' : QLocale().decimalPoint().at(0).toLatin1();
     unitsModel_ = std::make_unique<UnitsPageModel>(*host_, sep ? sep : '.');
@@ -160,6 +162,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
         layout->setContentsMargins(0, 0, 0, 0);
     }
     for (int i = 0; i < 4; ++i) tabs_->addTab(pageHolders_[static_cast<std::size_t>(i)], captions[i]);
+    tabs_->tabBar()->setAccessibleName("Tools");
     tabs_->installEventFilter(this);
     tabs_->tabBar()->installEventFilter(this);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { SStab1_Click(); });
@@ -177,6 +180,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
         if (calcView_) calcView_->Render();
     });
 
+    new Announcer(this);  // results that change are told to screen readers through it
     BuildMenus();
     BuildTray();
     setFixedSize(sizeHint());
@@ -220,6 +224,20 @@ void frmZELAssistant::BuildMenus() {
     connect(contents, &QAction::triggered, this, [this] { mnumnuHTopic_Click(); });
     action(help, "&About ZEL Assistant", "mnumnuAbout", "frmZELAssistant: mnumnuAbout_Click",
            [this] { mnumnuAbout_Click(); });
+
+    // Screen readers name an opened menu by its title; F10 opens the menu bar, as on other desktops.
+    for (QMenu* menu : {file, view, help}) {
+        menu->setWindowTitle(menu->title().remove('&'));
+        menu->setAccessibleName(menu->windowTitle());
+    }
+    auto* f10 = new QAction(this);
+    f10->setObjectName("OpenMenuBar");
+    f10->setShortcut(Qt::Key_F10);
+    connect(f10, &QAction::triggered, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(menuBar()->actions().value(0));
+    });
+    addAction(f10);
 
     QAction* feedback = menuBar()->addAction("&Feedback");
     feedback->setObjectName("MnuFeedback");
@@ -293,7 +311,6 @@ void frmZELAssistant::EnsurePages() {
     steamView_ = new SteamPageView(*steamModel_);
     pdropView_ = new PressureDropPageView(*pdropModel_);
     calcView_ = new CalculatorPageView(*calcModel_, *watchModel_);
-    calcView_->onKey = [this](QKeyEvent* e) { KeyToCalculator(*e); };
     if (boldKeys_) calcView_->UseBoldPictures(true);
     const std::array<QWidget*, 4> views{unitsView_, steamView_, pdropView_, calcView_};
     for (std::size_t i = 1; i < 4; ++i) pageHolders_[i]->layout()->addWidget(views[i]);
@@ -346,6 +363,12 @@ void frmZELAssistant::SStab1_Click() {
         label5_->setAccessibleName(label5_->text().trimmed());
         SetTabStops(tab);
         UpdateTimer2();
+        // The tab strip takes the focus at a change of page, as the tab control does when its tab is clicked: the
+        // keyboard goes on from the page just chosen (never from a hidden one), and a screen reader says which.
+        if (isActiveWindow())
+            QTimer::singleShot(0, this, [this] {
+                if (isActiveWindow()) tabs_->tabBar()->setFocus(Qt::TabFocusReason);
+            });
     });
 }
 
@@ -358,21 +381,13 @@ void frmZELAssistant::UpdateTimer2() {
 }
 
 void frmZELAssistant::SetTabStops(int tab) {
-    static const char* const groups[4][10] = {
-        {"cboUCProperties", "txtUCInValue", "lstUCUnits(0)", "lstUCUnits(1)"},
-        {"cboSteamOptions", "cboUnits(0)", "cboUnits(1)", "cboUnitSystem", "txtIn(0)", "txtIn(1)", "cmdCalculate"},
-        {"cboPipeId", "cmbFlowUnits", "cmbDensityUnits", "cmbViscosityUnits", "cmbPressureDropUnits", "Text11(0)",
-         "txtFlow", "txtDensity", "txtViscosity", "txtRoughnessVal"},
-        {"cmdStart", "cmdStop", "cmdContinue", "cmdClear"},
-    };
     static const char* const logTexts[4] = {"frmZELAssistant: UnitTab", "frmZELAssistant: SteamTab",
                                             "frmZELAssistant: PressureTab", "frmZELAssistant: CalcTab"};
     GuardVoid(logTexts[std::clamp(tab, 0, 3)], [&] {
-        for (int g = 0; g < 4; ++g)
-            for (const char* name : groups[g]) {
-                if (!name) break;
-                if (auto* w = findChild<QWidget*>(name)) w->setFocusPolicy(g == tab ? Qt::StrongFocus : Qt::ClickFocus);
-            }
+        const std::array<PageView*, 4> views{unitsView_, steamView_, pdropView_, calcView_};
+        for (int page = 0; page < 4; ++page)
+            if (PageView* view = views[static_cast<std::size_t>(page)])
+                for (QWidget* w : view->TabStops()) w->setFocusPolicy(page == tab ? Qt::StrongFocus : Qt::ClickFocus);
     });
 }
 
@@ -402,22 +417,13 @@ void frmZELAssistant::Capturekeys(int keyCode) {
     });
 }
 
-void frmZELAssistant::KeyToCalculator(const QKeyEvent& e) {
-    if (e.type() == QEvent::KeyPress) {
-        keyUp_.Press(e);
-    } else if (e.type() == QEvent::KeyRelease) {
-        const int code = keyUp_.Release(e);
-        if (!e.isAutoRepeat()) Capturekeys(code);
-    }
-}
-
 bool frmZELAssistant::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyPress)
         keyUp_.Press(*static_cast<QKeyEvent*>(event));
     if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyRelease) {
         GuardVoid("frmZELAssistant: SSTab1_KeyUp", [&] {
             auto* key = static_cast<QKeyEvent*>(event);
-            const int code = keyUp_.Release(*key);
+            const int code = EqualsAsEnter(keyUp_.Release(*key));
             if (tabs_->currentIndex() == 3 && !key->isAutoRepeat()) Capturekeys(code);
         });
         return true;

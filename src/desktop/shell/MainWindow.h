@@ -24,6 +24,7 @@ class QAction;
 class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
+class PageView;
 class UnitsPageView;
 class SteamPageView;
 class PressureDropPageView;
@@ -56,7 +57,6 @@ public:
     void mnumnuMainForm_Click();
     void mnumnuExitApp_Click();
     void TrayDoubleClick();  // also a single click (Trigger): what D-Bus notification areas send
-    void KeyToCalculator(const QKeyEvent& e);
     void mnumnuAbout_Click();
     void mnumnuHTopic_Click();
 

@@ -361,7 +361,9 @@ void SteamPageModel::ArrangeControlsFor(int option, const std::string& tempName,
 }
 
 std::string SteamPageModel::GridText() const {
-    std::string out = "\tLiquid\tVapor\n";
+    // The sentence first, so that the pasted table says which state it is.
+    std::string out = lblOut_[0].caption.empty() ? std::string() : lblOut_[0].caption + "\n";
+    out += "\tLiquid\tVapor\n";
     for (std::size_t r = 0; r < label7_.size(); ++r)
         out +=
             std::string(zel::Trim(label7_[r].caption)) + "\t" + text1_.at(2 * r) + "\t" + text1_.at(2 * r + 1) + "\n";

@@ -1,5 +1,7 @@
 #include "engine/units/UnitsPageModel.h"
 
+#include <algorithm>
+
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
@@ -28,7 +30,10 @@ void UnitsPageModel::SelectProperty(int index) {
 void UnitsPageModel::OpenUnitList(int combo) { lstUCUnits_DropDown(combo); }
 
 void UnitsPageModel::SelectUnit(int combo, int index) {
-    if (units_.at(static_cast<std::size_t>(combo)).Select(index)) lstUCUnits_Click(combo);
+    zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
+    if (!c.Select(index)) return;
+    accepted_[static_cast<std::size_t>(combo)] = c.text;
+    lstUCUnits_Click(combo);
 }
 
 void UnitsPageModel::TypeUnitText(int combo, std::string text) {
@@ -38,14 +43,27 @@ void UnitsPageModel::TypeUnitText(int combo, std::string text) {
 }
 
 bool UnitsPageModel::CanLeaveUnitCombo(int combo) const {
-    const zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
-    return zel::IsExists(c, c.text);
+    // Checked against the property's units, which is what the list holds once opened: the from list is filled
+    // only when it is opened, and its empty or stale list refused even the unit it showed, so the keyboard's
+    // focus could never leave the box.
+    zel::ComboBox property;
+    const auto p = static_cast<std::int16_t>(propertyIndex_);
+    for (std::int16_t i = 0; i < UConCalcs::UnitCount(p); ++i) property.items.push_back(UConCalcs::UnitsName(p, i));
+    return zel::IsExists(property, units_.at(static_cast<std::size_t>(combo)).text);
 }
 
 void UnitsPageModel::UnitComboLostFocus(int combo) {
+    accepted_.at(static_cast<std::size_t>(combo)) = units_[static_cast<std::size_t>(combo)].text;
     GuardVoid("frmZELAssistant: lstUCUnits_LostFocus", [&] {
         if (combo == 1) host_.SetFocus("SSTab1");
     });
+}
+
+void UnitsPageModel::RevertUnitText(int combo) {
+    zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
+    c.text = accepted_[static_cast<std::size_t>(combo)];
+    const auto at = std::find(c.items.begin(), c.items.end(), c.text);
+    c.listIndex = at == c.items.end() ? -1 : static_cast<int>(at - c.items.begin());
 }
 
 void UnitsPageModel::SetInValueText(std::string text) {
@@ -59,6 +77,7 @@ void UnitsPageModel::cboUCProperties_Click() {
         // The from combo takes the property's first unit as its text; its list is refilled only
         // when it is opened.
         units_[0].text = units_[1].items.empty() ? std::string() : units_[1].items.front();
+        accepted_[0] = units_[0].text;
         ConvertUnits();
     });
 }

@@ -22,6 +22,7 @@ public:
     void TypeUnitText(int combo, std::string text);  // edit the text of lstUCUnits(combo)
     bool CanLeaveUnitCombo(int combo) const;         // the combo's validation before the focus moves
     void UnitComboLostFocus(int combo);
+    void RevertUnitText(int combo);         // Escape in lstUCUnits(combo): back to the unit last chosen or accepted
     void SetInValueText(std::string text);  // every change of txtUCInValue
 
     // The handlers, raised by the actions above and by each other.
@@ -45,6 +46,7 @@ private:
     std::vector<std::string> properties_;
     int propertyIndex_ = -1;
     std::array<zel::ComboBox, 2> units_;
+    std::array<std::string, 2> accepted_;  // each combo's last unit that was chosen or left with
     std::string inValue_;
     std::string outValue_;
 };

@@ -32,6 +32,7 @@
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "desktop/pages/PageView.h"
 #include "desktop/pages/ViewKit.h"
 #include "desktop/shell/HelpWindow.h"
 #include "desktop/shell/MainWindow.h"
@@ -504,7 +505,7 @@ private slots:
         QVERIFY(!Find("Text1(3)")->accessibleDescription().isEmpty());
     }
 
-    void everyListIsNamedByItsPurposeForScreenReaders() {
+    void everyListSaysItsPurposeAndItsCurrentItem() {
         w_->EnsurePages();
         const auto lists = w_->findChildren<QComboBox*>();
         QCOMPARE(lists.size(), 14);
@@ -513,11 +514,16 @@ private slots:
             QVERIFY(a);
             QCOMPARE(a->role(), QAccessible::ComboBox);
             QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
-            QCOMPARE(a->text(QAccessible::Name), c->accessibleName());  // the purpose, never the current item
+            // Qt's own interface: the current item readable, the items as a child list; the purpose beside it.
             QCOMPARE(a->text(QAccessible::Value), c->currentText());
+            QCOMPARE(a->text(QAccessible::Description), c->accessibleName());
+            QVERIFY(a->childCount() >= 1);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(Find("cboUnits(1)"))->text(QAccessible::Name),
-                 QString("Pressure unit"));
+        QAccessibleInterface* pressure = QAccessible::queryAccessibleInterface(Find("cboUnits(1)"));
+        QCOMPARE(pressure->text(QAccessible::Description), QString("Pressure unit"));
+        QCOMPARE(pressure->text(QAccessible::Name), Find<QComboBox>("cboUnits(1)")->currentText());
+        QCOMPARE(pressure->relations(QAccessible::Label).value(0).first->text(QAccessible::Name),
+                 QString("Pressure Units"));
         QCOMPARE(Find<QLabel>("lblunits(1)")->buddy(), Find("cboUnits(1)"));
         QCOMPARE(Find<QLabel>("lblPDrop(4)")->buddy(), Find("cmbMaterial"));
     }
@@ -590,10 +596,11 @@ private slots:
         auto* cell = Find<QLabel>("Text1(3)");
         Find<QAction>("Text1(3)Copy")->trigger();  // the context menu's Copy, or Ctrl+C on the focused cell
         const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), 6);
-        QCOMPARE(rows[0], QString("\tLiquid\tVapor"));
-        QCOMPARE(rows[1].split('\t').size(), 3);
-        QCOMPARE(rows[1].split('\t')[1], Find<QLabel>("Text1(0)")->text());
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows[0], Find<QLabel>("lblOut(0)")->text());  // the state the table is for
+        QCOMPARE(rows[1], QString("\tLiquid\tVapor"));
+        QCOMPARE(rows[2].split('\t').size(), 3);
+        QCOMPARE(rows[2].split('\t')[1], Find<QLabel>("Text1(0)")->text());
         QCOMPARE(cell->contextMenuPolicy(), Qt::ActionsContextMenu);
 
         // The same menu sets the state just calculated beside IAPWS-IF97, in a window of its own.
@@ -616,6 +623,104 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("42"));
         QTest::keyClick(readout, Qt::Key_5);  // typing after a click on the display still reaches the calculator
         QCOMPARE(readout->text(), QString("425"));
+    }
+
+    // Tabs from the tab strip through the current page and back around, forwards or backwards; returns the
+    // widgets the focus visited, in order.
+    QList<QWidget*> TabAround(bool backwards, int presses) {
+        QList<QWidget*> visited;
+        for (int i = 0; i < presses; ++i) {
+            QWidget* from = QApplication::focusWidget();
+            if (!from) break;
+            QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            visited << QApplication::focusWidget();
+        }
+        return visited;
+    }
+
+    void theKeyboardReachesEveryControlOfEveryPageAndIsNeverTrapped() {
+        w_->EnsurePages();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        auto* tabs = Find<QTabWidget>("SSTab1");
+        w_->units().SetInValueText("12");
+        w_->RenderAll();
+        const QList<QList<int>> orders = {{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}};
+        for (const QList<int>& order : orders)
+            for (int page : order) {
+                w_->SelectTab(page);
+                QApplication::processEvents();
+                auto* view = qobject_cast<PageView*>(tabs->widget(page)->findChild<PageView*>()
+                                                         ? tabs->widget(page)->findChild<PageView*>()
+                                                         : tabs->widget(page));
+                QVERIFY(view);
+                QList<QWidget*> wanted;
+                for (QWidget* w : view->TabStops())
+                    if (w->isVisible() && w->isEnabled()) wanted << w;
+                for (bool backwards : {false, true}) {
+                    tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+                    const QList<QWidget*> visited = TabAround(backwards, 2 * static_cast<int>(wanted.size()) + 6);
+                    const QString where = QString("page %1 %2").arg(page).arg(backwards ? "backwards" : "forwards");
+                    for (qsizetype i = 0; i < visited.size(); ++i) {
+                        QVERIFY2(visited[i] && visited[i]->isVisible(), qPrintable(where + ": a hidden control"));
+                        if (i > 0)
+                            QVERIFY2(visited[i] != visited[i - 1],
+                                     qPrintable(where + ": stuck on " + visited[i]->objectName()));
+                    }
+                    for (QWidget* w : wanted)
+                        QVERIFY2(
+                            visited.contains(w) || std::any_of(visited.begin(), visited.end(),
+                                                               [w](QWidget* v) { return v && w->isAncestorOf(v); }),
+                            qPrintable(where + ": never reached " + w->objectName()));
+                }
+            }
+        // Escape takes back a unit the list does not have, and the focus can leave again.
+        w_->SelectTab(0);
+        auto* to = Find<QComboBox>("lstUCUnits(1)");
+        to->setFocus(Qt::TabFocusReason);
+        to->lineEdit()->setText("ft");
+        QTest::keyClick(to, Qt::Key_Escape);
+        QCOMPARE(to->currentText(), QString("Feet"));
+        QTest::keyClick(to->lineEdit(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        QVERIFY(QApplication::focusWidget() != to->lineEdit() && QApplication::focusWidget() != to);
+        // The page's shortcut from inside a page: the focus lands on the tab strip, never on a hidden box.
+        Find("txtUCInValue")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs->tabBar()));
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    void keyboardComfortsOnTheCalculator() {
+        w_->EnsurePages();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        w_->SelectTab(3);
+        auto* bar = Find<QTabWidget>("SSTab1")->tabBar();
+        bar->setFocus();
+        auto* readout = Find<QLabel>("Readout");
+        // The "=" key is equals, as Enter is.
+        for (auto [key, text] :
+             {std::pair{Qt::Key_2, "2"}, {Qt::Key_Plus, "+"}, {Qt::Key_3, "3"}, {Qt::Key_Equal, "="}})
+            QTest::keyClick(bar, key, Qt::NoModifier);
+        QCOMPARE(readout->text(), QString("5"));
+        // Ctrl+C copies the display whenever the page is shown, wherever the focus is on it.
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(bar, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("5"));
+        // A key reached by Tab takes typing as the tab strip does: each digit once.
+        Find<QPushButton>("Cancel")->click();
+        Find<QPushButton>("Number(7)")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QCOMPARE(readout->text(), QString("4"));
+        // Announced: the display's change reaches the window's notification for screen readers.
+        auto* announcer = w_->findChild<QWidget*>("Announcer");
+        QVERIFY(announcer);
+        QTRY_VERIFY(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name).contains("4"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     }
 
     void largeFontsScaleTheBannerAndBoldTheKeys() {

@@ -298,6 +298,7 @@ TEST_F(SteamPage, TheGridCopiesAsTabSeparatedRows) {
     page.PressCalculate(false);
     const std::string grid = page.GridText();
     EXPECT_EQ(grid.substr(0, grid.find("Sp. Heat")),
+              "Saturation Temperature, \u00b0 F = 212.00\n"
               "\tLiquid\tVapor\nEnthalpy, btu/lb\t180.07\t1150.40\nDensity, lb/ft3\t59.81\t0.0373\n");
-    EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 6);
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 7);
 }

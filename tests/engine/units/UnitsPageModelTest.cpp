@@ -27,7 +27,8 @@ TEST_F(UnitsPage, StartsOnLengthWithAnEmptyFromList) {
     EXPECT_EQ(page.outValue(), "");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(log.entries.empty());
-    EXPECT_FALSE(page.CanLeaveUnitCombo(0));  // its text is not in its (empty) list until it is opened
+    // Its list is empty until it is opened, but the unit it shows is one of the property's: the focus may leave.
+    EXPECT_TRUE(page.CanLeaveUnitCombo(0));
 }
 
 TEST_F(UnitsPage, ConvertsAtEveryKeystroke) {
@@ -104,6 +105,21 @@ TEST_F(UnitsPage, LeavingAComboNeedsATextFromItsOwnList) {
     EXPECT_TRUE(host.focus.empty());
     page.UnitComboLostFocus(1);
     EXPECT_EQ(host.focus, std::vector<std::string>{"SSTab1"});
+}
+
+TEST_F(UnitsPage, ATypedUnitNeverHoldsTheFocusForGood) {
+    // A stale from list (another property's units) does not refuse the new property's unit.
+    page.OpenUnitList(0);
+    page.SelectProperty(5);  // Pressure
+    EXPECT_TRUE(page.CanLeaveUnitCombo(0)) << page.units(0).text;
+    // Escape takes a refused text back to the unit last chosen, and the focus may leave again.
+    page.TypeUnitText(1, "ft");
+    EXPECT_FALSE(page.CanLeaveUnitCombo(1));
+    const std::string shown = page.outValue();
+    page.RevertUnitText(1);
+    EXPECT_TRUE(page.CanLeaveUnitCombo(1));
+    EXPECT_EQ(page.units(1).text, page.units(1).items.at(static_cast<std::size_t>(page.units(1).listIndex)));
+    EXPECT_EQ(page.outValue(), shown);
 }
 
 TEST_F(UnitsPage, ShowsLargeResultsWrittenOutAndUsesTheLocaleSeparator) {
