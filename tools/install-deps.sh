@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream help2man dpkg-dev file
   python3-pyatspi at-spi2-core dbus-x11
+  orca speech-dispatcher espeak-ng xdotool metacity x11-utils
   clang libclang-rt-14-dev hyperfine
 )
 missing=()

@@ -14,6 +14,9 @@ ctest --test-dir build --output-on-failure -j2
 # What a screen reader sees of the real program, over AT-SPI under Xvfb.
 env -u QT_QPA_PLATFORM bash tools/a11y_check.sh > build/a11y.txt || { cat build/a11y.txt; exit 1; }
 tail -2 build/a11y.txt
+# What the Orca screen reader says while the program is driven by keys alone (or why it could not start).
+env -u QT_QPA_PLATFORM bash tools/orca_check.sh > build/orca.txt 2>&1 || { cat build/orca.txt; exit 1; }
+grep '^orca_check:' build/orca.txt
 
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZEL_WERROR=ON -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCH=OFF
 cmake --build build-release -j2

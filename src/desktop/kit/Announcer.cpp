@@ -45,10 +45,19 @@ void Announcer::Say(const QString& text) {
     QAccessible::updateAccessibility(&nameChanged);
 }
 
+namespace {
+Announcer* AnnouncerOf(QWidget* widget) {
+    return widget ? widget->window()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+}  // namespace
+
+void Announcer::SayFor(QWidget* widget, const QString& text) {
+    if (Announcer* announcer = AnnouncerOf(widget)) announcer->Say(text);
+}
+
 void Announcer::ResultChanged(QLabel* label) {
     if (!label || !label->isVisible()) return;
-    auto* announcer = label->window()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer) announcer = label->window()->findChild<Announcer*>();
+    Announcer* announcer = AnnouncerOf(label);
     if (!announcer) return;
     if (!announcer->pending_.contains(label)) announcer->pending_ << label;
     announcer->settle_.start();

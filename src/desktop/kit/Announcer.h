@@ -19,6 +19,8 @@ public:
     // A result label's text changed: said with its description after the typing settles, if its window has an
     // Announcer and the label is on screen.
     static void ResultChanged(QLabel* label);
+    // Says `text` at once through the announcer of `widget`'s window, if it has one.
+    static void SayFor(QWidget* widget, const QString& text);
     static constexpr int kSettleMs = 600;
 
 private:

@@ -48,7 +48,6 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
         auto* caption = Named(new QLabel(in.caption, this), QString("lblPDrop(%1)").arg(i));
         Place(caption, 105, top + 45, 900, 225);
         lists_[Idx(in.list)] = Named(new QComboBox(this), in.listName, QString(in.what) + " unit");
-        caption->setBuddy(lists_[Idx(in.list)]);
         Place(lists_[Idx(in.list)], 1020, top, 1380, 300);
         boxes_[Idx(in.box)] = Named(new QLineEdit(this), in.boxName, in.what);
         boxes_[Idx(in.box)]->setMaxLength(8);
@@ -57,7 +56,6 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
     auto* materialCaption = Named(new QLabel("Pipe Material (Roughness)", this), "lblPDrop(4)");
     Place(materialCaption, 105, 2160, 2295, 225);
     lists_[Idx(List::Material)] = Named(new QComboBox(this), "cmbMaterial", "Pipe material");
-    materialCaption->setBuddy(lists_[Idx(List::Material)]);
     Place(lists_[Idx(List::Material)], 105, 2400, 2295, 300);
     roughnessLabel_ = Bordered(ResultLabel(this, "lblRoughnessVal", "Roughness, ft"));
     Place(roughnessLabel_, 2460, 2400, 900, 300);
@@ -84,7 +82,6 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
         auto* caption = Named(new QLabel(o.caption, this), QString("lblPDrop(%1)").arg(o.label));
         Place(caption, 105, o.top, 2295, 225);
         lists_[Idx(o.list)] = Named(new QComboBox(this), o.listName, QString(o.what) + " unit");
-        caption->setBuddy(lists_[Idx(o.list)]);
         Place(lists_[Idx(o.list)], 105, o.top + 240, 2295, 300);
         *o.value = Bordered(ResultLabel(this, o.valueName, o.what));
         Place(*o.value, 2460, o.top + 240, 900, 300);

@@ -35,7 +35,6 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(
         Place(caption, 105, top + 45, 1350, 225);
         QComboBox* combo =
             i < 2 ? units_[static_cast<std::size_t>(i)] = new QComboBox(this) : unitSystem_ = new QComboBox(this);
-        caption->setBuddy(combo);
         Named(combo, i < 2 ? QString("cboUnits(%1)").arg(i) : QString("cboUnitSystem"), accessible[i]);
         Place(combo, 1500, top, 1860, 300);
     }

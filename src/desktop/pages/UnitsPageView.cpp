@@ -13,7 +13,6 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(
     auto* propertyCaption = Named(new QLabel("Property", this), "lblUC(0)");
     Place(propertyCaption, 105, 795);
     properties_ = Named(new QComboBox(this), "cboUCProperties", "Property");
-    propertyCaption->setBuddy(properties_);
     Place(properties_, 105, 1035, 3240, 315);
     auto* fromCaption = Named(new QLabel("Convert from:", this), "lblUC(1)");
     Place(fromCaption, 108, 1764);
@@ -72,7 +71,6 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(
             model_.TypeUnitText(i, text.toStdString());
         });
     }
-    toCaption->setBuddy(units_[1]);
     React(properties_, &QComboBox::activated, [this](int index) { model_.SelectProperty(index); });
     React(inValue_, &QLineEdit::textChanged,
           [this](const QString& text) { model_.SetInValueText(text.toStdString()); });

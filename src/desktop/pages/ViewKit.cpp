@@ -1,8 +1,10 @@
 #include "desktop/pages/ViewKit.h"
 
 #include "desktop/kit/Announcer.h"
+#include "desktop/pages/AccessibleLineEdit.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -108,6 +110,63 @@ void DropDownCombo::keyPressEvent(QKeyEvent* e) {
     QComboBox::keyPressEvent(e);
 }
 
+namespace {
+// The text box that is taking the focus: until Qt has told of the focus, its caret and selection changes are held
+// back (the focus is what a screen reader presents, with the text and its selection).
+QObject* focusing = nullptr;
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void HoldCaretUntilFocus(QAccessibleEvent* event) {
+    if (focusing && event->object() == focusing) {
+        if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) return;
+        if (event->type() == QAccessible::Focus) focusing = nullptr;
+    }
+    // On to whoever handled updates before (Qt's own bridge when nobody did).
+    QAccessible::installUpdateHandler(previousHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(HoldCaretUntilFocus);
+}
+
+class FocusFirst : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            focusing = box;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Selected from its end back to its start, the caret stands at the start: screen readers read the line
+            // at the caret, and Qt's line at the very end leaves out the last character ("100" read as "10").
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                 reason == Qt::ShortcutFocusReason) &&
+                !box->hasSelectedText() && !box->text().isEmpty())
+                box->setSelection(static_cast<int>(box->text().size()), -static_cast<int>(box->text().size()));
+        } else if (event->type() == QEvent::FocusOut && focusing == watched) {
+            focusing = nullptr;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void FocusBeforeSelection(QLineEdit* box) {
+    InstallAccessibleLineEdits();
+    static FocusFirst filter;
+    static const bool installed = [] {
+        previousHandler = QAccessible::installUpdateHandler(HoldCaretUntilFocus);
+        return true;
+    }();
+    (void)installed;
+    box->installEventFilter(&filter);
+}
+
+void AnnounceItemChanges(QComboBox* box) {
+    // Renders block the box's signals: what arrives here is the user's own change.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        if (box->hasFocus() && !(box->view() && box->view()->isVisible()) && !box->isEditable())
+            Announcer::SayFor(box, box->currentText());
+    });
+}
+
 void Render(QComboBox* box, const zel::ComboBox& state) {
     QSignalBlocker block(box);
     QSignalBlocker blockEditor(box->lineEdit());  // an editable box's text: a render never re-enters the model
@@ -138,8 +197,8 @@ void Render(QLineEdit* box, const std::string& text) {
 }
 
 void Render(QLabel* label, const zel::Label& state) {
+    label->setVisible(state.visible);  // first: a result that appears with its text is announced too
     Render(label, state.caption);
-    label->setVisible(state.visible);
 }
 
 void Render(QLabel* label, const std::string& text, bool keepAccessibleName) {

@@ -19,14 +19,22 @@ inline constexpr int kTabStripTwips = 400;
 QFont PageFont(bool bold = false);  // Arial 8.25
 void Place(QWidget* w, double left, double top, double width = -1, double height = -1);
 
+void AnnounceItemChanges(QComboBox* box);
+// A text box tells screen readers it has the focus before it selects its text: Qt says so after, and a screen
+// reader that hears of the selection first takes the box as already presented and says nothing.
+void FocusBeforeSelection(QLineEdit* box);
+
 template <class W>
 W* Named(W* w, const QString& objectName, const QString& accessibleName = {}) {
     w->setObjectName(objectName);
     if (!accessibleName.isEmpty()) w->setAccessibleName(accessibleName);
     // A list keeps Qt's own accessible interface, whose name is the current item on Linux: its purpose is said
-    // as its description (and by its caption label, where it has one).
-    if constexpr (std::is_base_of_v<QComboBox, W>)
+    // as its description. (A caption label as its buddy would be said instead of the item: lists have none.)
+    if constexpr (std::is_base_of_v<QComboBox, W>) {
         if (!accessibleName.isEmpty()) w->setAccessibleDescription(accessibleName);
+        AnnounceItemChanges(w);
+    }
+    if constexpr (std::is_base_of_v<QLineEdit, W>) FocusBeforeSelection(w);
     return w;  // the font comes from the page, set once on it
 }
 
@@ -64,6 +72,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+// Says a list's new item when the user moves through it with the keyboard (Up, Down, typing its first letters):
+// Qt tells screen readers nothing then.
+void AnnounceItemChanges(QComboBox* box);
 
 void Render(QComboBox* box, const zel::ComboBox& state);
 void Render(QLineEdit* box, const zel::TextBox& state);

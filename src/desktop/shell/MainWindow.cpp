@@ -46,6 +46,18 @@ public:
     }
 };
 
+// Alt alone does not take the focus to the menu bar (F10 does, and Alt with a letter opens its menu), as on Linux
+// desktops: a screen reader between the keyboard and the program can make Alt+S arrive as Alt alone, and the focus
+// went to the menu bar instead of the Steam page.
+class MenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 class CompactTabWidget : public QTabWidget {
 public:
     explicit CompactTabWidget(QWidget* parent) : QTabWidget(parent), style_(new NarrowTabStyle) {
@@ -200,6 +212,9 @@ void frmZELAssistant::BuildMenus() {
     QFont menuFont("Arial");
     menuFont.setPointSizeF(8.25);  // the pages' font: one font fewer to load at start
     menuBar()->setFont(menuFont);
+    auto* menuStyle = new MenuBarStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
     action(file, "&Signoff", "mnumnuSignOff", "frmZELAssistant: mnumnuSignOff_Click", [] {})->setVisible(false);

@@ -522,10 +522,9 @@ private slots:
         QAccessibleInterface* pressure = QAccessible::queryAccessibleInterface(Find("cboUnits(1)"));
         QCOMPARE(pressure->text(QAccessible::Description), QString("Pressure unit"));
         QCOMPARE(pressure->text(QAccessible::Name), Find<QComboBox>("cboUnits(1)")->currentText());
-        QCOMPARE(pressure->relations(QAccessible::Label).value(0).first->text(QAccessible::Name),
-                 QString("Pressure Units"));
-        QCOMPARE(Find<QLabel>("lblunits(1)")->buddy(), Find("cboUnits(1)"));
-        QCOMPARE(Find<QLabel>("lblPDrop(4)")->buddy(), Find("cmbMaterial"));
+        // No caption label stands in for the list: screen readers would say it instead of the item.
+        QVERIFY(pressure->relations(QAccessible::Label).isEmpty());
+        QCOMPARE(Find<QLabel>("lblUC(1)")->buddy(), Find("txtUCInValue"));  // the value box's caption
     }
 
     void aTextSetByAnAssistiveToolIsTakenAsTyped() {
