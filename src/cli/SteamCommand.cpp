@@ -15,6 +15,7 @@
 
 namespace zelcli {
 namespace {
+using Steam::Option;
 
 struct SteamArgs {
     std::string mode;
@@ -66,16 +67,17 @@ class SteamRequest {
 public:
     explicit SteamRequest(const SteamArgs& a) {
         const std::array<std::string, 3> modes{"pressure", "temperature", "superheated"};
-        option_ = FindName(modes, a.mode);
-        if (option_ < 0)
+        option_ = Steam::OptionAt(FindName(modes, a.mode));  // the command's modes are the page's options, in order
+        if (option_ == Option::None)
             throw UnknownName("unknown steam calculation '" + a.mode + "'", a.mode, {modes.begin(), modes.end()},
                               "; accepted: pressure P, temperature T, superheated T P");
-        const std::size_t wanted = option_ == 2 ? 2 : 1;
-        if (a.values.size() != wanted && !(option_ == 2 && a.values.size() == 1 && a.values[0] == "-"))
+        const bool superheated = option_ == Option::Superheated;
+        const std::size_t wanted = superheated ? 2 : 1;
+        if (a.values.size() != wanted && !(superheated && a.values.size() == 1 && a.values[0] == "-"))
             throw UsageError("'steam " + modes[static_cast<std::size_t>(option_)] + "' takes " +
-                             (option_ == 2   ? "a temperature and a pressure"
-                              : option_ == 0 ? "one pressure"
-                                             : "one temperature"));
+                             (superheated                               ? "a temperature and a pressure"
+                              : option_ == Option::SaturationAtPressure ? "one pressure"
+                                                                        : "one temperature"));
         tu_ = TemperatureUnit(a.tempUnit);
         pu_ = PressureUnit(a.prUnit);
         system_ = UnitSystem(a.system);
@@ -87,7 +89,7 @@ public:
         compare_ = a.compare;
         // Fixed values, and where each line's values go: a "-" takes the next value of the line.
         for (const std::string& v : a.values) fixed_.push_back(v == "-" ? std::optional<std::string>() : v);
-        if (option_ == 2 && fixed_.size() == 1) fixed_.push_back(std::nullopt);  // "superheated -": T and P a line
+        if (superheated && fixed_.size() == 1) fixed_.push_back(std::nullopt);  // "superheated -": T and P a line
     }
     bool IsBatch() const {
         return std::any_of(fixed_.begin(), fixed_.end(), [](const auto& v) { return !v; });
@@ -95,8 +97,10 @@ public:
 
     std::vector<std::string> CsvHeader() {
         SteamPageModel& page = Page();
-        std::vector<std::string> h = option_ == 2 ? std::vector<std::string>{"temperature", "pressure"}
-                                                  : std::vector<std::string>{option_ == 0 ? "pressure" : "temperature"};
+        std::vector<std::string> h =
+            option_ == Option::Superheated
+                ? std::vector<std::string>{"temperature", "pressure"}
+                : std::vector<std::string>{option_ == Option::SaturationAtPressure ? "pressure" : "temperature"};
         h.push_back("result");
         for (int r = 0; r < Steam::kRows; ++r) {
             h.push_back(page.rowCaption(r).caption + " liquid");
@@ -245,7 +249,7 @@ private:
         page_->SetFormLoading(true);
         page_->Startup();
         page_->SetFormLoading(false);
-        page_->SelectOption(option_);
+        page_->SelectOption(static_cast<int>(option_));
         page_->SelectUnit(0, tu_);
         page_->SelectUnit(1, pu_);
         page_->SelectUnitSystem(system_);
@@ -254,7 +258,8 @@ private:
 
     MessageIsErrorHost host_;
     std::unique_ptr<SteamPageModel> page_;
-    int option_ = 0, tu_ = 0, pu_ = 0, system_ = 0;
+    Option option_ = Option::SaturationAtPressure;
+    int tu_ = 0, pu_ = 0, system_ = 0;
     bool reference_ = false, compare_ = false;
     std::string atm_;
     std::vector<std::optional<std::string>> fixed_;

@@ -33,18 +33,17 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(
         const double top = 810 + i * 315;
         auto* caption = Named(new QLabel(rowNames[i], this), QString("lblunits(%1)").arg(i));
         Place(caption, 105, top + 45, 1350, 225);
-        QComboBox* combo =
-            i < 2 ? units_[static_cast<std::size_t>(i)] = new QComboBox(this) : unitSystem_ = new QComboBox(this);
+        QComboBox* combo = i < 2 ? zel::At(units_, i) = new QComboBox(this) : unitSystem_ = new QComboBox(this);
         Named(combo, i < 2 ? QString("cboUnits(%1)").arg(i) : QString("cboUnitSystem"), accessible[i]);
         Place(combo, 1500, top, 1860, 300);
     }
     for (int i = 0; i < 2; ++i) {
         const double top = 1800 + i * 315;
-        lblIn_[static_cast<std::size_t>(i)] = Named(new QLabel(this), QString("lblIn(%1)").arg(i));
-        Place(lblIn_[static_cast<std::size_t>(i)], 105, top + 45, 2160, 225);
-        txtIn_[static_cast<std::size_t>(i)] = Named(new QLineEdit(this), QString("txtIn(%1)").arg(i),
-                                                    i == 0 ? "First input value" : "Second input value");
-        Place(txtIn_[static_cast<std::size_t>(i)], 2280, top, 1080, 300);
+        zel::At(lblIn_, i) = Named(new QLabel(this), QString("lblIn(%1)").arg(i));
+        Place(zel::At(lblIn_, i), 105, top + 45, 2160, 225);
+        zel::At(txtIn_, i) = Named(new QLineEdit(this), QString("txtIn(%1)").arg(i),
+                                   i == 0 ? "First input value" : "Second input value");
+        Place(zel::At(txtIn_, i), 2280, top, 1080, 300);
     }
 
     Place(Band(this, "  Steam Properties", "Label6", QPalette::Dark), 90, 2460, 3270, 330);
@@ -67,15 +66,15 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(
     Place(vapour, 2520, 3075, 840, 225);
     for (int r = 0; r < 5; ++r) {
         const double top = 3315 + r * 255;
-        rowCaptions_[static_cast<std::size_t>(r)] = Named(new QLabel(this), QString("Label7(%1)").arg(r));
-        Place(rowCaptions_[static_cast<std::size_t>(r)], 105, top, 1560, 225);
+        zel::At(rowCaptions_, r) = Named(new QLabel(this), QString("Label7(%1)").arg(r));
+        Place(zel::At(rowCaptions_, r), 105, top, 1560, 225);
         for (int c = 0; c < 2; ++c) {
             const int index = 2 * r + c;
             auto* cell = ResultLabel(this, QString("Text1(%1)").arg(index),
                                      QString(c == 0 ? "Liquid " : "Vapor ") + kQuantities[r]);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Place(cell, c == 0 ? 1620 : 2520, top, 840, 225);
-            cells_[static_cast<std::size_t>(index)] = cell;
+            zel::At(cells_, index) = cell;
             MakeCopyable(cell, [this] { return QString::fromStdString(model_.GridText()); });
             auto* compare = new QAction(tr("Compare with IAPWS-IF97..."), cell);
             compare->setObjectName(cell->objectName() + "Compare");
@@ -92,9 +91,8 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(
 
     React(options_, &QComboBox::activated, [this](int i) { model_.SelectOption(i); });
     for (int i = 0; i < 2; ++i) {
-        React(units_[static_cast<std::size_t>(i)], &QComboBox::activated,
-              [this, i](int index) { model_.SelectUnit(i, index); });
-        React(txtIn_[static_cast<std::size_t>(i)], &QLineEdit::textChanged,
+        React(zel::At(units_, i), &QComboBox::activated, [this, i](int index) { model_.SelectUnit(i, index); });
+        React(zel::At(txtIn_, i), &QLineEdit::textChanged,
               [this, i](const QString& t) { model_.TypeIn(i, t.toStdString()); });
     }
     React(unitSystem_, &QComboBox::activated, [this](int i) { model_.SelectUnitSystem(i); });
@@ -154,20 +152,17 @@ void SteamPageView::ShowComparison() {
 void SteamPageView::Render() {
     ViewKit::Render(options_, model_.options());
     for (int i = 0; i < 2; ++i) {
-        ViewKit::Render(units_[static_cast<std::size_t>(i)], model_.units(i));
-        ViewKit::Render(lblIn_[static_cast<std::size_t>(i)], model_.lblIn(i));
-        ViewKit::Render(txtIn_[static_cast<std::size_t>(i)], model_.txtIn(i));
+        ViewKit::Render(zel::At(units_, i), model_.units(i));
+        ViewKit::Render(zel::At(lblIn_, i), model_.lblIn(i));
+        ViewKit::Render(zel::At(txtIn_, i), model_.txtIn(i));
         if (!model_.lblIn(i).caption.empty())
-            txtIn_[static_cast<std::size_t>(i)]->setAccessibleName(
-                QString::fromStdString(model_.lblIn(i).caption).remove(':'));
+            zel::At(txtIn_, i)->setAccessibleName(QString::fromStdString(model_.lblIn(i).caption).remove(':'));
         // The box's unit, said after its value: the second box of a superheated state is a pressure.
         const bool pressure = model_.lblIn(i).caption.find("ress") != std::string::npos;
-        txtIn_[static_cast<std::size_t>(i)]->setAccessibleDescription(
-            QString::fromStdString(model_.units(pressure ? 1 : 0).text));
+        zel::At(txtIn_, i)->setAccessibleDescription(QString::fromStdString(model_.units(pressure ? 1 : 0).text));
     }
     ViewKit::Render(unitSystem_, model_.unitSystem());
     ViewKit::Render(sentence_, model_.lblOut(0));
-    for (int r = 0; r < 5; ++r)
-        ViewKit::Render(rowCaptions_[static_cast<std::size_t>(r)], model_.rowCaption(r).caption);
-    for (int i = 0; i < 10; ++i) ViewKit::Render(cells_[static_cast<std::size_t>(i)], model_.cell(i));
+    for (int r = 0; r < 5; ++r) ViewKit::Render(zel::At(rowCaptions_, r), model_.rowCaption(r).caption);
+    for (int i = 0; i < 10; ++i) ViewKit::Render(zel::At(cells_, i), model_.cell(i));
 }

@@ -35,4 +35,13 @@ int KeyUpCapture::Release(const QKeyEvent& e) {
     return code;
 }
 
+bool TabStripKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) keys_.Press(*static_cast<QKeyEvent*>(event));
+    if (event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = keys_.Release(*key);
+    released_(code == 187 ? 13 : code, *key);
+    return true;
+}
+
 }  // namespace KeyCodes

@@ -8,10 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,6 +17,7 @@
 
 #include "desktop/kit/Announcer.h"
 #include "desktop/kit/Artwork.h"
+#include "desktop/kit/CompactTabWidget.h"
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
@@ -30,6 +29,7 @@
 #include "desktop/shell/AboutBox.h"
 #include "desktop/shell/HelpWindow.h"
 #include "desktop/shell/KeyCodes.h"
+#include "desktop/shell/TrayPresence.h"
 #include "desktop/shell/WindowHost.h"
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
@@ -37,74 +37,6 @@
 using zel::GuardVoid;
 
 namespace {
-// All four tabs in one row of the narrow window: tabs with a narrower padding than the style's own.
-class NarrowTabStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 10;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-// Alt alone does not take the focus to the menu bar (F10 does, and Alt with a letter opens its menu), as on Linux
-// desktops: a screen reader between the keyboard and the program can make Alt+S arrive as Alt alone, and the focus
-// went to the menu bar instead of the Steam page.
-class MenuBarStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-class CompactTabWidget : public QTabWidget {
-public:
-    explicit CompactTabWidget(QWidget* parent) : QTabWidget(parent), style_(new NarrowTabStyle) {
-        style_->setParent(this);
-        tabBar()->setStyle(style_);
-    }
-    void SetTabFont(const QFont& font) {
-        tabFont_ = font;
-        FitTabs();
-    }
-
-protected:
-    // Styles differ in tab padding, frames and fonts: whatever the user's style, the captions fit the row,
-    // in a smaller font where they must.
-    void FitTabs() {
-        QTabBar* bar = tabBar();
-        const bool expanding = bar->expanding();
-        bar->setExpanding(false);  // the captions' own widths, not the row's
-        QFont f = tabFont_;
-        for (;;) {
-            bar->setFont(f);
-            if (bar->sizeHint().width() <= width() || f.pointSizeF() <= 6) break;
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-        }
-        bar->setExpanding(expanding);
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        QTabWidget::resizeEvent(e);
-        FitTabs();
-    }
-    void tabInserted(int index) override {
-        QTabWidget::tabInserted(index);
-        FitTabs();
-    }
-    void changeEvent(QEvent* e) override {
-        QTabWidget::changeEvent(e);
-        if (e->type() == QEvent::StyleChange) FitTabs();
-    }
-
-private:
-    NarrowTabStyle* style_;
-    QFont tabFont_ = font();
-};
-
-// The keyboard's "=" key (unshifted; shifted it is "+") gives equals, as Enter does.
-int EqualsAsEnter(int code) { return code == 187 ? 13 : code; }
-
 constexpr const char* kTitles[4] = {"  Unit Conversion", "  Steam Properties", "  Pressure Drop", "  Calculator"};
 }  // namespace
 
@@ -175,8 +107,13 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     }
     for (int i = 0; i < 4; ++i) tabs_->addTab(pageHolders_[static_cast<std::size_t>(i)], captions[i]);
     tabs_->tabBar()->setAccessibleName("Tools");
-    tabs_->installEventFilter(this);
-    tabs_->tabBar()->installEventFilter(this);
+    auto* keys = new KeyCodes::TabStripKeys(this, [this](int code, const QKeyEvent& key) {
+        GuardVoid("frmZELAssistant: SSTab1_KeyUp", [&] {
+            if (CurrentPage() == Page::Calculator && !key.isAutoRepeat()) Capturekeys(code);
+        });
+    });
+    keys->Watch(tabs_);
+    keys->Watch(tabs_->tabBar());
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { SStab1_Click(); });
 
     timer1_.setObjectName("Timer1");
@@ -227,10 +164,14 @@ void frmZELAssistant::BuildMenus() {
 
     QMenu* view = menuBar()->addMenu("&View");
     view->setObjectName("mnuView");
-    action(view, "&Unit Conversion", "mnumnuUconv", "frmZELAssistant: mnumnuUconv_Click", [this] { SelectTab(0); });
-    action(view, "&Steam Properties", "mnumnuSProp", "frmZELAssistant: mnumnuSProp_Click", [this] { SelectTab(1); });
-    action(view, "&Pressure Drop", "mnumnuGConst", "frmZELAssistant: mnumnuGConst_Click", [this] { SelectTab(2); });
-    action(view, "&Calculator", "mnumnuCalc", "frmZELAssistant: mnumnuCalc_Click", [this] { SelectTab(3); });
+    action(view, "&Unit Conversion", "mnumnuUconv", "frmZELAssistant: mnumnuUconv_Click",
+           [this] { SelectTab(Page::Units); });
+    action(view, "&Steam Properties", "mnumnuSProp", "frmZELAssistant: mnumnuSProp_Click",
+           [this] { SelectTab(Page::Steam); });
+    action(view, "&Pressure Drop", "mnumnuGConst", "frmZELAssistant: mnumnuGConst_Click",
+           [this] { SelectTab(Page::PressureDrop); });
+    action(view, "&Calculator", "mnumnuCalc", "frmZELAssistant: mnumnuCalc_Click",
+           [this] { SelectTab(Page::Calculator); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -265,27 +206,9 @@ void frmZELAssistant::BuildMenus() {
 }
 
 void frmZELAssistant::BuildTray() {
-    trayMenu_ = new QMenu("System Tray", this);
-    trayMenu_->setObjectName("mnuSystemTray");
-    QAction* show = trayMenu_->addAction("ZEL Assistant");
-    show->setObjectName("mnumnuMainForm");
-    QAction* dash = trayMenu_->addSeparator();
-    dash->setObjectName("mnumnuDash1");
-    QAction* close = trayMenu_->addAction("Close");
-    close->setObjectName("mnumnuExitApp");
-    connect(show, &QAction::triggered, this, [this] { mnumnuMainForm_Click(); });
-    connect(close, &QAction::triggered, this, [this] { mnumnuExitApp_Click(); });
-    tray_ = new QSystemTrayIcon(Artwork::AppIcon(), this);
-    tray_->setObjectName("TrayIcon");
-    tray_->setToolTip("ZEL Assistant");
-    tray_->setContextMenu(trayMenu_);
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        GuardVoid("frmZELAssistant: Form_MouseMove", [&] {
-            // A double click where the notification area reports one; a click (Trigger) is all that D-Bus
-            // notification areas (KDE Plasma, GNOME's AppIndicator extension) ever report.
-            if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) TrayDoubleClick();
-        });
-    });
+    tray_ = new TrayPresence(this, options_.trayAvailable,
+                             {[this] { mnumnuMainForm_Click(); }, [this] { mnumnuExitApp_Click(); },
+                              [this] { GuardVoid("frmZELAssistant: Form_MouseMove", [&] { TrayDoubleClick(); }); }});
 }
 
 void frmZELAssistant::Form_Load() {
@@ -341,22 +264,8 @@ void frmZELAssistant::RenderAll() {
     calcView_->Render();
 }
 
-void frmZELAssistant::GoSystemTray() {
-    GuardVoid("frmZELAssistant: GoSystemTray", [&] {
-        if (options_.trayAvailable) {
-            tray_->show();
-            // No taskbar entry while the icon is there: a tool window keeps out of the task list.
-            setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint);
-        } else {
-            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
-        }
-        show();
-    });
-}
-
-void frmZELAssistant::SelectTab(int tab) {
+void frmZELAssistant::SelectTab(Page page) {
+    const int tab = static_cast<int>(page);
     if (tabs_->currentIndex() == tab)
         SStab1_Click();
     else
@@ -366,11 +275,11 @@ void frmZELAssistant::SelectTab(int tab) {
 void frmZELAssistant::SStab1_Click() {
     GuardVoid("frmZELAssistant: SStab1_Click", [&] {
         const int tab = tabs_->currentIndex();
-        if (tab != 0) EnsurePages();
-        defaultButton_ = !pagesBuilt_ ? nullptr
-                         : tab == 1   ? steamView_->calculateButton()
-                         : tab == 3   ? calcView_->equalsButton()
-                                      : nullptr;
+        if (CurrentPage() != Page::Units) EnsurePages();
+        defaultButton_ = !pagesBuilt_                        ? nullptr
+                         : CurrentPage() == Page::Steam      ? steamView_->calculateButton()
+                         : CurrentPage() == Page::Calculator ? calcView_->equalsButton()
+                                                             : nullptr;
         if (pagesBuilt_)
             for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()})
                 b->setDefault(b == defaultButton_);
@@ -387,13 +296,7 @@ void frmZELAssistant::SStab1_Click() {
     });
 }
 
-void frmZELAssistant::UpdateTimer2() {
-    // The clock runs only while the Calculator page is current, and not while nobody can see it.
-    if (tabs_->currentIndex() == 3 && isVisible() && !isMinimized())
-        timer2_.start();
-    else
-        timer2_.stop();
-}
+frmZELAssistant::Page frmZELAssistant::CurrentPage() const { return static_cast<Page>(tabs_->currentIndex()); }
 
 void frmZELAssistant::SetTabStops(int tab) {
     static const char* const logTexts[4] = {"frmZELAssistant: UnitTab", "frmZELAssistant: SteamTab",
@@ -432,20 +335,6 @@ void frmZELAssistant::Capturekeys(int keyCode) {
     });
 }
 
-bool frmZELAssistant::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyPress)
-        keyUp_.Press(*static_cast<QKeyEvent*>(event));
-    if ((watched == tabs_ || watched == tabs_->tabBar()) && event->type() == QEvent::KeyRelease) {
-        GuardVoid("frmZELAssistant: SSTab1_KeyUp", [&] {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const int code = EqualsAsEnter(keyUp_.Release(*key));
-            if (tabs_->currentIndex() == 3 && !key->isAutoRepeat()) Capturekeys(code);
-        });
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void frmZELAssistant::keyPressEvent(QKeyEvent* event) {
     // Enter presses the page's default button, as a dialog's would.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
@@ -454,124 +343,6 @@ void frmZELAssistant::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void frmZELAssistant::DockTopRight() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect avail = screen->availableGeometry();  // below a top panel, left of a side panel
-    move(avail.right() + 1 - frameGeometry().width(), avail.top());
-}
-
-void frmZELAssistant::Resized(bool minimised) {
-    GuardVoid("frmZELAssistant: Form_resize", [&] {
-        if (minimised) {
-            options_.platform.WriteSetting("ZEL", "Tray", "ABC");
-            state_.WindowShown = false;
-            // It lives on in the notification area; hidden once the minimising has finished.
-            if (options_.trayAvailable)
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        if (isMinimized()) hide();
-                    },
-                    Qt::QueuedConnection);
-        } else {
-            state_.WindowShown = true;
-            DockTopRight();
-        }
-        state_.CheckTicks = 0;
-        state_.FormLoading = false;
-        steamModel_->SetFormLoading(false);
-        UpdateTimer2();
-    });
-}
-
-void frmZELAssistant::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto* e = static_cast<QWindowStateChangeEvent*>(event);
-        const bool wasMinimised = e->oldState() & Qt::WindowMinimized;
-        if (isMinimized())
-            Resized(true);
-        else if (wasMinimised)
-            Resized(false);
-    }
-}
-
-void frmZELAssistant::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (firstShow_) {
-        firstShow_ = false;
-        Resized(false);  // the first resize comes when the window is first shown
-    } else if (!state_.WindowShown) {
-        state_.WindowShown = true;  // shown again after a hide: the check count restarts
-        state_.CheckTicks = 0;
-    }
-    UpdateTimer2();
-}
-
-void frmZELAssistant::paintEvent(QPaintEvent* event) {
-    QMainWindow::paintEvent(event);
-    if (!pagesBuilt_) QTimer::singleShot(0, this, [this] { EnsurePages(); });
-    if (!state_.WindowShown && isVisible() && !isMinimized()) {
-        state_.WindowShown = true;
-        state_.CheckTicks = 0;
-    }
-}
-
-void frmZELAssistant::closeEvent(QCloseEvent* event) {
-    if (!options_.trayAvailable) {
-        // With no notification area nobody could reach a hidden window: the close box ends the program.
-        event->accept();
-        mnumnuExitApp_Click();
-        return;
-    }
-    GuardVoid("frmZELAssistant: Form_Unload", [&] {
-        hide();
-        event->ignore();
-        state_.WindowShown = false;
-        state_.CheckTicks = 0;
-        UpdateTimer2();
-    });
-}
-
-void frmZELAssistant::mnumnuExit_Click() {
-    if (!options_.trayAvailable) {
-        // Nothing could bring a hidden window back: Exit ends the program, as the close box does here.
-        mnumnuExitApp_Click();
-        return;
-    }
-    hide();  // the connection checks go on: WindowShown stays as it is
-    timer2_.stop();
-}
-
-void frmZELAssistant::TrayDoubleClick() {
-    if (isMinimized()) showNormal();
-    show();
-    raise();
-    activateWindow();
-}
-
-void frmZELAssistant::mnumnuMainForm_Click() {
-    GuardVoid("frmZELAssistant: mnumnuMainForm_Click", [&] {
-        state_.WindowShown = true;
-        showNormal();
-        show();
-        raise();
-        activateWindow();
-    });
-}
-
-void frmZELAssistant::mnumnuExitApp_Click() {
-    GuardVoid("frmZELAssistant: mnumnuExitApp_Click", [&] {
-        tray_->hide();
-        options_.platform.WriteSetting("ZEL", "Icon", "PQR");
-        options_.platform.WriteSetting("ZEL", "Tray", "PQR");
-        timer1_.stop();
-        timer2_.stop();
-        options_.endProgram();
-    });
 }
 
 void frmZELAssistant::mnumnuAbout_Click() {

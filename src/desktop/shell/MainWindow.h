@@ -1,6 +1,7 @@
 #pragma once
-// frmZELAssistant: the one working window. Banner box, page title, the tab control with the four pages,
-// menus, page switching, show/hide with the program-wide flags, the notification icon and key capture.
+// frmZELAssistant: the one working window: its layout (banner box, page title, the tab control with the four
+// pages), its menus and the page switching. Its show/hide bookkeeping is in WindowPresence.cpp, the notification
+// icon in TrayPresence, the tab strip's key capture in KeyCodes, the tab row in kit/CompactTabWidget.
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "desktop/kit/AppState.h"
 #include "desktop/shell/KeyCodes.h"
 #include "desktop/shell/Platform.h"
+#include "desktop/shell/TrayPresence.h"
 #include "engine/calculator/CalculatorModel.h"
 #include "engine/calculator/StopwatchModel.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
@@ -31,6 +33,7 @@ class PressureDropPageView;
 class CalculatorPageView;
 class WindowHost;
 class Banner;
+class TrayPresence;
 
 class frmZELAssistant : public QMainWindow {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
         int bannerTimeBoundMs = 20000;                  // a page load that does not answer fails after this
     };
     explicit frmZELAssistant(Options options);
+    // The four pages, in the order of their tabs.
+    enum class Page { Units, Steam, PressureDrop, Calculator };
+    Page CurrentPage() const;
     ~frmZELAssistant() override;
 
     AppState& state() { return state_; }
@@ -53,7 +59,8 @@ public:
 
     // Menus and the icon's menu, as the user would choose them.
     void mnumnuExit_Click();
-    void SelectTab(int tab);
+    void SelectTab(Page page);
+    void SelectTab(int tab) { SelectTab(static_cast<Page>(tab)); }
     void mnumnuMainForm_Click();
     void mnumnuExitApp_Click();
     void TrayDoubleClick();  // also a single click (Trigger): what D-Bus notification areas send
@@ -66,8 +73,8 @@ public:
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }
     QPushButton* defaultButton() const { return defaultButton_; }
-    QSystemTrayIcon* trayIcon() const { return tray_; }
-    QMenu* trayMenu() const { return trayMenu_; }
+    QSystemTrayIcon* trayIcon() const { return tray_->icon(); }
+    QMenu* trayMenu() const { return tray_->menu(); }
     QWidget* bannerBox() const { return picture1_; }
     Banner& banner() { return *banner_; }
     QString serviceUrl() const { return options_.serviceUrl; }
@@ -88,10 +95,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyCodes::KeyUpCapture keyUp_;
     void Form_Load();
     void BuildMenus();
     void BuildTray();
@@ -122,8 +127,7 @@ private:
     QPushButton* defaultButton_ = nullptr;
     QTimer timer1_, timer2_;
     Banner* banner_ = nullptr;
-    QSystemTrayIcon* tray_ = nullptr;
-    QMenu* trayMenu_ = nullptr;
+    TrayPresence* tray_ = nullptr;
     bool firstShow_ = true;
     bool pagesBuilt_ = false;
     bool boldKeys_ = false;

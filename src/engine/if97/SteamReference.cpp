@@ -12,17 +12,18 @@ constexpr double kMPaPerPsi = 0.00689475729316836;
 double Kelvin(double degF) { return (degF - 32) / 1.8 + 273.15; }
 }  // namespace
 
-Reference ReferenceFor(int option, double psia, double degF) {
+Reference ReferenceFor(Steam::Option option, double psia, double degF) {
+    using Steam::Option;
     Reference r;
     const double p = psia * kMPaPerPsi, t = Kelvin(degF);
-    if (option == 0 || option == 1) {
-        const double ps = option == 0 ? p : SaturationPressure(t);
+    if (option == Option::SaturationAtPressure || option == Option::SaturationAtTemperature) {
+        const double ps = option == Option::SaturationAtPressure ? p : SaturationPressure(t);
         if (!(611.213e-6 <= ps && ps <= kPc)) return r;
         r.saturation = true;
         r.liquid = WithTransport(SaturatedLiquid(ps));
         r.vapour = WithTransport(SaturatedVapour(ps));
         r.valid = true;
-    } else if (option == 2) {
+    } else if (option == Option::Superheated) {
         const State s = WithTransport(AtPT(p, t));
         if (s.region == 0) return r;
         (s.region == 2 || (s.region == 3 && s.rho < kRhoc) ? r.vapour : r.liquid) = s;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/if97/If97.h"
+#include "engine/steam/SteamUnits.h"
 
 class SteamPageModel;
 
@@ -16,7 +17,7 @@ struct Reference {
     State liquid, vapour;     // for a superheated or subcooled state, the one that applies (the other invalid)
 };
 // The reference state of the page's last calculation (option, pressure in psia, temperature in degrees F).
-Reference ReferenceFor(int option, double psia, double degF);
+Reference ReferenceFor(Steam::Option option, double psia, double degF);
 
 // The five quantities of the page's grid (enthalpy, density, specific heat, viscosity, conductivity) of a state,
 // in the page's output unit system (0 English, 1 SI, 2 metric), as the page's rows show them.

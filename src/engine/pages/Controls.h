@@ -9,6 +9,12 @@
 
 namespace zel {
 
+// The control of a control array by its index, as the pages number them (an int), checked.
+template <class Array>
+auto& At(Array& controls, int index) {
+    return controls.at(static_cast<std::size_t>(index));
+}
+
 struct ComboBox {
     std::vector<std::string> items;
     int listIndex = -1;  // -1: nothing selected

@@ -1,5 +1,12 @@
 #pragma once
 // How a page model talks back to whatever shows it: the desktop view, the command line or a test.
+//
+// Reading the code: names the product documents give (procedures such as SteamSatT, controls such as
+// txtUCInValue, handlers such as cmdCalculate_Click, and every log text) are kept verbatim, as object names, log
+// texts and event handlers; everything else follows the project's own style. An event travels one way: a widget's
+// signal reaches the page model's action (the handler of the documented name), the model changes its state and
+// may call back through this host (a message, a focus move, a beep), and the view's Render() then shows the
+// model's state with the widgets' signals blocked, so that showing never re-enters the model.
 #include <string>
 
 namespace zel {

@@ -150,10 +150,7 @@ void PressureDropPageModel::ClearPdrop() {
 
 void PressureDropPageModel::cmdCalc_Click() {
     GuardVoid("frmZELAssistant: cmdCalc_click", [&] {
-        velocity_.clear();
-        pressureDrop_.clear();
-        reynolds_.clear();
-        friction_.clear();
+        ClearPdrop();
         // Empty, a lone point or not a number: the pass ends quietly.
         auto read = [&](Box b, double& value) {
             const std::string& text = boxes_[Idx(b)].text;

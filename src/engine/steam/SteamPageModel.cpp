@@ -28,9 +28,7 @@ SteamPageModel::SteamPageModel(zel::PageHost& host, char decimalSep) : host_(hos
 
 std::string SteamPageModel::Fixed(double v, int decimals) const { return zel::FixedText(v, decimals, decimalSep_); }
 
-double SteamPageModel::BoxNumber(int box) const {
-    return zel::LeadingNumber(txtIn_.at(static_cast<std::size_t>(box)).text, decimalSep_);
-}
+double SteamPageModel::BoxNumber(int box) const { return zel::LeadingNumber(zel::At(txtIn_, box).text, decimalSep_); }
 
 // ---- start-up and lists -------------------------------------------------------------------------------
 
@@ -79,7 +77,7 @@ void SteamPageModel::SelectOption(int index) {
 }
 
 void SteamPageModel::SelectUnit(int list, int index) {
-    if (cboUnits_.at(static_cast<std::size_t>(list)).Select(index)) cboUnits_Click(list);
+    if (zel::At(cboUnits_, list).Select(index)) cboUnits_Click(list);
 }
 
 void SteamPageModel::SelectUnitSystem(int index) {
@@ -98,7 +96,7 @@ void SteamPageModel::PressCalculate(bool withMouse) {
 void SteamPageModel::CalculateLostFocus() { host_.SetFocus(kTabControl); }
 
 void SteamPageModel::SetBoxText(int box, std::string text) {
-    zel::TextBox& b = txtIn_.at(static_cast<std::size_t>(box));
+    zel::TextBox& b = zel::At(txtIn_, box);
     if (b.text == text) return;  // an unchanged text raises no Change
     b.text = std::move(text);
     txtIn_Change(box);
@@ -109,7 +107,7 @@ void SteamPageModel::SetBoxText(int box, std::string text) {
 void SteamPageModel::cboSteamOptions_Click() {
     GuardVoid("frmZELAssistant: cboSteamOptions_Click", [&] {
         const int option = cboSteamOptions_.listIndex;
-        ArrangeControlsFor(option, cboUnits_[0].text, cboUnits_[1].text);
+        ArrangeControlsFor(OptionAt(option), cboUnits_[0].text, cboUnits_[1].text);
         if (prevSteamOption_ != option) InitializeValues();
         prevSteamOption_ = option;
     });
@@ -129,16 +127,16 @@ void SteamPageModel::cboUnits_Click(int list) {
             if (cboUnits_[j].listIndex < 0 && cboUnits_[j].Select(0)) cboUnits_Click(static_cast<int>(j));
         const int tu = cboUnits_[0].listIndex;
         const int pu = cboUnits_[1].listIndex;
-        const int option = cboSteamOptions_.listIndex;
+        const Option option = OptionAt(cboSteamOptions_.listIndex);
         if (list == 0) {
-            if (option != 0 && !Blank(txtIn_[0].text))
+            if (option != Option::SaturationAtPressure && !Blank(txtIn_[0].text))
                 SetBoxText(0, Fixed(ConvertTemperature(BoxNumber(0), prevTempUnit_, tu), 2));
             prevTempUnit_ = tu;
         } else {
-            const int box = option == 0 ? 0 : 1;
-            if (!Blank(txtIn_[static_cast<std::size_t>(box)].text)) {
+            const int box = option == Option::SaturationAtPressure ? 0 : 1;
+            if (!Blank(zel::At(txtIn_, box).text)) {
                 const double psia = InputPressurePsia(box, prevPrUnit_);
-                const double f = kPsiPerUnit.at(static_cast<std::size_t>(pu));
+                const double f = zel::At(kPsiPerUnit, pu);
                 SetBoxText(box, Fixed(IsGauge(pu) ? (psia - atmPr_) / f : psia / f, 4));
             }
             prevPrUnit_ = pu;
@@ -169,19 +167,19 @@ void SteamPageModel::cmdCalculate_MouseDown() {
 // ---- the calculation ----------------------------------------------------------------------------------
 
 double SteamPageModel::ReadAtmPr(int prUnit) {
-    atmPr_ = zel::LeadingNumber(txtAtmPr_.text, decimalSep_) * kPsiPerUnit.at(static_cast<std::size_t>(prUnit));
+    atmPr_ = zel::LeadingNumber(txtAtmPr_.text, decimalSep_) * zel::At(kPsiPerUnit, prUnit);
     return atmPr_;
 }
 
 double SteamPageModel::InputPressurePsia(int box, int prUnit) {
-    const double f = kPsiPerUnit.at(static_cast<std::size_t>(prUnit));
+    const double f = zel::At(kPsiPerUnit, prUnit);
     const double v = BoxNumber(box);
     if (IsGauge(prUnit)) return v * f + ReadAtmPr(prUnit);
     return v * f;
 }
 
 bool SteamPageModel::ValidBox(int box) {
-    const std::string& text = txtIn_.at(static_cast<std::size_t>(box)).text;
+    const std::string& text = zel::At(txtIn_, box).text;
     if (!Blank(text) && ArithFns::IsValid(text, decimalSep_)) return true;
     host_.ShowMessage("Enter a valid numeric value.", "");
     host_.SetFocus("txtIn(" + std::to_string(box) + ")");
@@ -201,31 +199,31 @@ bool SteamPageModel::SteamCalculationRequest() {
         {"Valid Range:", "500 \u00b0R - 1160 \u00b0R."},
         {"Valid Range:", "277.8 \u00b0K - 644.4 \u00b0K."},
     }};
-    const int option = cboSteamOptions_.listIndex;
+    const Option option = OptionAt(cboSteamOptions_.listIndex);
     const int tu = cboUnits_[0].listIndex;
     const int pu = cboUnits_[1].listIndex;
     auto say = [&](const std::array<std::string, 2>& m) { host_.ShowMessage(m[0], m[1]); };
 
     if (!ValidBox(0)) return false;
-    if (option == 2 && !ValidBox(1)) return false;
+    if (option == Option::Superheated && !ValidBox(1)) return false;
     double T = 0, P = 0;
-    if (option == 1 || option == 2) {
+    if (TakesTemperature(option)) {
         if (IsGauge(pu)) ReadAtmPr(pu);
         T = tu == 0 ? BoxNumber(0) : UConCalcs::degF(BoxNumber(0), static_cast<std::int16_t>(tu)).num();
         const auto unit = static_cast<std::size_t>(std::clamp(tu, 0, 3));
-        if (option == 2 && !(40.25 <= T && T <= 1200)) {
+        if (option == Option::Superheated && !(40.25 <= T && T <= 1200)) {
             say(kRangeOption2[unit]);
             return false;
         }
-        if (option == 1 && !(40.25 <= T && T <= 700)) {
+        if (option == Option::SaturationAtTemperature && !(40.25 <= T && T <= 700)) {
             say(kRangeOption1[unit]);
             host_.SetFocus(kTabControl);
             return false;
         }
-        if (option == 1) P = SteamSatP(T).num();
+        if (option == Option::SaturationAtTemperature) P = SteamSatP(T).num();
     }
-    if (option == 0 || option == 2) {
-        P = InputPressurePsia(option == 0 ? 0 : 1, pu);
+    if (TakesPressure(option)) {
+        P = InputPressurePsia(option == Option::SaturationAtPressure ? 0 : 1, pu);
         if (!(0.125 <= P && P <= 3100)) {  // written so that NaN is out of range too
             if (pu == 0)
                 host_.ShowMessage("Valid Range:", "0.125 psia - 3100 psia.");
@@ -233,12 +231,11 @@ bool SteamPageModel::SteamCalculationRequest() {
                 host_.ShowMessage("The pressure specifed is out of range.", "");
             return false;
         }
-        if (option == 0) T = SteamSatT(P).num();
+        if (option == Option::SaturationAtPressure) T = SteamSatT(P).num();
     }
     calculated_ = Calculated{option, P, T};
     CalcSteam(P, T);
-    DisplaylblOut(P, T, atmPr_, kPrUnitNames.at(static_cast<std::size_t>(pu)),
-                  kTempUnitNames.at(static_cast<std::size_t>(tu)));
+    DisplaylblOut(P, T, atmPr_, zel::At(kPrUnitNames, pu), zel::At(kTempUnitNames, tu));
     return true;
 }
 
@@ -246,8 +243,7 @@ void SteamPageModel::CalcSteam(double P, double T) {
     GuardVoid("Steam: CalcSteam", [&] {
         const auto system = static_cast<std::size_t>(std::clamp(cboUnitSystem_.listIndex, 0, 2));
         auto show = [&](int cell, int row, double englishValue, int decimals) {
-            text1_.at(static_cast<std::size_t>(cell)) =
-                Fixed(zel::Mul(englishValue, kMultiplier[static_cast<std::size_t>(row)][system]), decimals);
+            zel::At(text1_, cell) = Fixed(zel::Mul(englishValue, zel::At(kMultiplier, row)[system]), decimals);
         };
         double Tsat = SteamSatT(P).num();
         if (T <= Tsat + 0.05) {
@@ -257,11 +253,11 @@ void SteamPageModel::CalcSteam(double P, double T) {
             show(6, 3, SteamViscl(T).num(), kLiquidDecimals[3]);
             show(8, 4, SteamKl(T).num(), kLiquidDecimals[4]);
         } else {
-            for (int cell = 0; cell < 10; cell += 2) text1_[static_cast<std::size_t>(cell)] = "T > Tsat";
+            for (int cell = 0; cell < 10; cell += 2) zel::At(text1_, cell) = "T > Tsat";
         }
         Tsat = SteamSatT(P).num();
         if (T < Tsat - 0.05) {
-            for (int cell = 1; cell < 10; cell += 2) text1_[static_cast<std::size_t>(cell)] = "T < Tsat";
+            for (int cell = 1; cell < 10; cell += 2) zel::At(text1_, cell) = "T < Tsat";
             return;
         }
         show(1, 0, SteamHv(T, P).num(), kVapourDecimals[0]);
@@ -281,7 +277,7 @@ void SteamPageModel::GetTemperatureInOutputUnits(double T, int unit, double& out
 void SteamPageModel::GetPressureInOutputUnits(double P, double atm, int unit, double& out) {
     GuardVoid("Steam: GetPressureInOutputUnits", [&] {
         if (unit < 0 || unit > 9) return;
-        const double f = kPsiPerUnit[static_cast<std::size_t>(unit)];
+        const double f = zel::At(kPsiPerUnit, unit);
         out = zel::Div(IsGauge(unit) ? P - atm : P, f);
     });
 }
@@ -332,26 +328,26 @@ void SteamPageModel::SetAtmPrCntls(double atm, const std::string& prName) {
         lblAtmPr_.caption = "Atm Pr, " + base + ":";
         if (IsGauge(pu)) {
             lblAtmPr_.visible = txtAtmPr_.visible = true;
-            txtAtmPr_.text = Fixed(zel::Div(atm, kPsiPerUnit.at(static_cast<std::size_t>(pu))), 4);
+            txtAtmPr_.text = Fixed(zel::Div(atm, zel::At(kPsiPerUnit, pu)), 4);
         }
     });
 }
 
-void SteamPageModel::ArrangeControlsFor(int option, const std::string& tempName, const std::string& prName) {
+void SteamPageModel::ArrangeControlsFor(Option option, const std::string& tempName, const std::string& prName) {
     GuardVoid("Steam: ArrangeControlsFor", [&] {
         for (int i = 0; i < 4; ++i) {
-            lblIn_[static_cast<std::size_t>(i)].visible = false;
-            txtIn_[static_cast<std::size_t>(i)].visible = false;
-            lblOut_[static_cast<std::size_t>(i)].visible = false;
+            zel::At(lblIn_, i).visible = false;
+            zel::At(txtIn_, i).visible = false;
+            zel::At(lblOut_, i).visible = false;
         }
         auto showRow = [&](int i, std::string caption) {
-            lblIn_[static_cast<std::size_t>(i)].caption = std::move(caption);
-            lblIn_[static_cast<std::size_t>(i)].visible = txtIn_[static_cast<std::size_t>(i)].visible = true;
+            zel::At(lblIn_, i).caption = std::move(caption);
+            zel::At(lblIn_, i).visible = zel::At(txtIn_, i).visible = true;
         };
         switch (option) {
-            case 0: showRow(0, "Saturation Pressure, " + prName + ":"); break;
-            case 1: showRow(0, "Saturation Temperature, " + tempName + ":"); break;
-            case 2:
+            case Option::SaturationAtPressure: showRow(0, "Saturation Pressure, " + prName + ":"); break;
+            case Option::SaturationAtTemperature: showRow(0, "Saturation Temperature, " + tempName + ":"); break;
+            case Option::Superheated:
                 showRow(0, "Temperature, " + tempName + ":");
                 showRow(1, "Pressure, " + prName + ":");
                 break;

@@ -7,6 +7,7 @@
 
 #include "engine/pages/Controls.h"
 #include "engine/pages/PageHost.h"
+#include "engine/steam/SteamUnits.h"
 
 class SteamPageModel {
 public:
@@ -40,19 +41,19 @@ public:
     void DisplaylblOut(double P, double T, double atm, const std::string& prName, const std::string& tempName);
     void InitializeValues();
     void SetAtmPrCntls(double atm, const std::string& prName);
-    void ArrangeControlsFor(int option, const std::string& tempName, const std::string& prName);
+    void ArrangeControlsFor(Steam::Option option, const std::string& tempName, const std::string& prName);
     static void GetTemperatureInOutputUnits(double T, int unit, double& out);
     static void GetPressureInOutputUnits(double P, double atm, int unit, double& out);
 
     // State, for views and tests.
     const zel::ComboBox& options() const { return cboSteamOptions_; }
-    const zel::ComboBox& units(int list) const { return cboUnits_.at(static_cast<std::size_t>(list)); }
+    const zel::ComboBox& units(int list) const { return zel::At(cboUnits_, list); }
     const zel::ComboBox& unitSystem() const { return cboUnitSystem_; }
-    const zel::Label& lblIn(int i) const { return lblIn_.at(static_cast<std::size_t>(i)); }
-    const zel::TextBox& txtIn(int i) const { return txtIn_.at(static_cast<std::size_t>(i)); }
-    const zel::Label& lblOut(int i) const { return lblOut_.at(static_cast<std::size_t>(i)); }
-    const zel::Label& rowCaption(int row) const { return label7_.at(static_cast<std::size_t>(row)); }
-    const std::string& cell(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
+    const zel::Label& lblIn(int i) const { return zel::At(lblIn_, i); }
+    const zel::TextBox& txtIn(int i) const { return zel::At(txtIn_, i); }
+    const zel::Label& lblOut(int i) const { return zel::At(lblOut_, i); }
+    const zel::Label& rowCaption(int row) const { return zel::At(label7_, row); }
+    const std::string& cell(int i) const { return zel::At(text1_, i); }
     // The result grid as a spreadsheet pastes it: a heading row, then a quantity and its two values a row,
     // separated by tabs.
     std::string GridText() const;
@@ -62,7 +63,7 @@ public:
     // The request of the last calculation, as the page took it: its option, the pressure in psia and the
     // temperature in degrees F (for a reference calculation of the same state).
     struct Calculated {
-        int option = -1;
+        Steam::Option option = Steam::Option::None;
         double P = 0, T = 0;
     };
     const Calculated& calculated() const { return calculated_; }

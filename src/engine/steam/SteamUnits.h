@@ -5,6 +5,15 @@
 
 namespace Steam {
 
+// The page's three calculations, in the order of its option list (the list index is the value).
+enum class Option { None = -1, SaturationAtPressure = 0, SaturationAtTemperature = 1, Superheated = 2 };
+inline Option OptionAt(int listIndex) {
+    return listIndex >= 0 && listIndex <= 2 ? static_cast<Option>(listIndex) : Option::None;
+}
+// Whether the calculation reads a temperature, or a pressure, from the user.
+inline bool TakesTemperature(Option o) { return o == Option::SaturationAtTemperature || o == Option::Superheated; }
+inline bool TakesPressure(Option o) { return o == Option::SaturationAtPressure || o == Option::Superheated; }
+
 inline const std::array<std::string, 3> kSteamOptions{"Saturated Steam: Pressures", "Saturated Steam: Temperatures",
                                                       "Superheated Steam / Water"};
 inline const std::array<std::string, 4> kTempUnitNames{"\u00b0 F", "\u00b0 C", "\u00b0 R", "\u00b0 K"};

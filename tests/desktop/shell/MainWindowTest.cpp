@@ -443,14 +443,8 @@ private slots:
         QCOMPARE(Find<QLabel>("Readout")->text(), QString("7.5"));
     }
 
-    void pagesWorkThroughTheirWidgets() {
-        // Units: another property converts the typed value at once.
-        QTest::keyClicks(Find<QLineEdit>("txtUCInValue"), "100");
-        auto* property = Find<QComboBox>("cboUCProperties");
-        property->setCurrentIndex(6);
-        emit property->activated(6);
-        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("37.7778"));
-
+    void steamAndCalculatorWorkThroughTheWindow() {
+        // (The Units and Pressure Drop views are tested on their own in tests/desktop/pages/.)
         // Steam: superheated, typed values, Calculate by mouse then Enter.
         w_->SelectTab(1);
         auto* options = Find<QComboBox>("cboSteamOptions");
@@ -468,21 +462,6 @@ private slots:
         OnNextModal([](QWidget* m) { QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString("Valid Range:")); });
         QTest::keyClick(Find<QLineEdit>("txtIn(0)"), Qt::Key_Return);
         QCOMPARE(Find<QLabel>("Text1(1)")->text(), QString());
-
-        // Pressure drop: results appear with the viscosity's first digit.
-        w_->SelectTab(2);
-        QTest::keyClicks(Find<QLineEdit>("Text11(0)"), "2");
-        QTest::keyClicks(Find<QLineEdit>("txtFlow"), "10000");
-        QTest::keyClicks(Find<QLineEdit>("txtDensity"), "62.4");
-        QTest::keyClicks(Find<QLineEdit>("txtViscosity"), "1");
-        QCOMPARE(Find<QLabel>("lblReNoVal")->text(), QString("31580"));
-        QCOMPARE(Find<QLabel>("lblFricFacVal")->text(), QString("0.0233"));
-        QCOMPARE(Find<QLineEdit>("txtFlow")->maxLength(), 8);
-        auto* material = Find<QComboBox>("cmbMaterial");
-        material->setCurrentIndex(8);
-        emit material->activated(8);
-        QVERIFY(!Find<QLineEdit>("txtRoughnessVal")->isHidden());
-        QVERIFY(Find<QLabel>("lblRoughnessVal")->isHidden());
 
         // Calculator: the keys by mouse.
         w_->SelectTab(3);

@@ -1,0 +1,52 @@
+#include "desktop/shell/TrayPresence.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include "desktop/kit/Artwork.h"
+
+TrayPresence::TrayPresence(QWidget* window, bool available, Handlers handlers)
+    : QObject(window), window_(window), available_(available) {
+    menu_ = new QMenu("System Tray", window);
+    menu_->setObjectName("mnuSystemTray");
+    QAction* show = menu_->addAction("ZEL Assistant");
+    show->setObjectName("mnumnuMainForm");
+    QAction* dash = menu_->addSeparator();
+    dash->setObjectName("mnumnuDash1");
+    QAction* close = menu_->addAction("Close");
+    close->setObjectName("mnumnuExitApp");
+    connect(show, &QAction::triggered, this, handlers.showWindow);
+    connect(close, &QAction::triggered, this, handlers.exit);
+    icon_ = new QSystemTrayIcon(Artwork::AppIcon(), window);
+    icon_->setObjectName("TrayIcon");
+    icon_->setToolTip("ZEL Assistant");
+    icon_->setContextMenu(menu_);
+    connect(icon_, &QSystemTrayIcon::activated, this,
+            [clicked = handlers.clicked](QSystemTrayIcon::ActivationReason reason) {
+                // A double click where the notification area reports one; a click (Trigger) is all that D-Bus
+                // notification areas (KDE Plasma, GNOME's AppIndicator extension) ever report.
+                if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) clicked();
+            });
+}
+
+void TrayPresence::Enter() {
+    constexpr Qt::WindowFlags frame =
+        Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (available_) {
+        icon_->show();
+        window_->setWindowFlags(Qt::Tool | frame);  // a tool window keeps out of the task list
+    } else {
+        window_->setWindowFlags(Qt::Window | frame | Qt::MSWindowsFixedSizeDialogHint);
+    }
+}
+
+void TrayPresence::HideIcon() { icon_->hide(); }
+
+void TrayPresence::BringToFront(QWidget* window) {
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

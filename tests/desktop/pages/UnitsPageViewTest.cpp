@@ -1,0 +1,31 @@
+// The Units view over its model: typing and choosing reach the model, and its state comes back.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ViewFixture.h"
+#include "desktop/pages/UnitsPageView.h"
+
+class UnitsPageViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void anotherPropertyConvertsTheTypedValueAtOnce() {
+        RecordingHost host;
+        UnitsPageModel model(host, '.');
+        model.PopulateUCProperties();
+        UnitsPageView view(model);
+        view.Render();
+        view.show();
+        QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "100");
+        auto* property = Child<QComboBox>(&view, "cboUCProperties");
+        property->setCurrentIndex(6);
+        emit property->activated(6);
+        QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString("37.7778"));
+        // Invalid text gets the page's message; nothing else is decided in the view.
+        QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "x");
+        QCOMPARE(host.messages, std::vector<std::string>{"Enter valid numeric value."});
+    }
+};
+
+QTEST_MAIN(UnitsPageViewTest)
+#include "UnitsPageViewTest.moc"
