@@ -152,10 +152,12 @@ void CalculatorPageView::UseBoldPictures(bool bold) {
 }
 
 bool CalculatorPageView::eventFilter(QObject* watched, QEvent* event) {
-    const auto* focus = static_cast<QFocusEvent*>(event);
-    if (event->type() == QEvent::FocusOut && focus->reason() != Qt::PopupFocusReason && !LeftByKeyboard(focus)) {
-        if (watched == start_) watch_.cmdStart_LostFocus();
-        if (watched == reset_) watch_.cmdClear_LostFocus();
+    if (event->type() == QEvent::FocusOut) {
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (focus->reason() != Qt::PopupFocusReason && !LeftByKeyboard(focus)) {
+            if (watched == start_) watch_.cmdStart_LostFocus();
+            if (watched == reset_) watch_.cmdClear_LostFocus();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
