@@ -50,16 +50,27 @@ int Run(int argc, char** argv) {
     app.set_version_flag("--version", "zel 1.01");
     app.require_subcommand(1, 1);
     AddJsonFlag(app);
-    AddUnitsCommands(app);
-    AddSteamCommand(app);
-    AddPdropCommand(app);
-    AddCalcCommand(app);
 
     std::vector<std::string> args = NumbersAsValues(argc, argv);
+    // Only the command asked for is built: the options of every command cost more than a conversion.
+    using Adder = void (*)(CLI::App&);
+    static const std::pair<const char*, Adder> kCommands[] = {{"units", AddUnitsCommands},
+                                                              {"convert", AddUnitsCommands},
+                                                              {"steam", AddSteamCommand},
+                                                              {"pdrop", AddPdropCommand},
+                                                              {"calc", AddCalcCommand}};
+    Adder only = nullptr;
+    for (const auto& [name, add] : kCommands)
+        if (args.size() > 1 && args[1] == name) only = add;
+    if (only) {
+        only(app);
+    } else {
+        for (Adder add : {AddUnitsCommands, AddSteamCommand, AddPdropCommand, AddCalcCommand}) add(app);
+    }
     // A mistyped command gets the nearest one as a suggestion instead of "a subcommand is required".
-    if (args.size() > 1 && !args[1].empty() && args[1][0] != '-') {
+    if (args.size() > 1 && !args[1].empty() && args[1][0] != '-' && !only) {
         std::vector<std::string> commands;
-        for (const CLI::App* sub : app.get_subcommands({})) commands.push_back(sub->get_name());
+        for (const auto& command : kCommands) commands.push_back(command.first);
         if (IndexOf(commands, args[1]) < 0) {
             Say(UnknownName("unknown command '" + args[1] + "'", args[1], commands, " (see 'zel --help')").message);
             return static_cast<int>(ExitStatus::BadInput);

@@ -67,11 +67,19 @@ public:
 
     Answer Convert(const std::string& valueText) {
         const std::string value(zel::Trim(valueText));
-        RequireNumber(value, "VALUE");  // the page reads the text itself; this refuses what it would not convert
-        const std::string result = Trapping([&] {
-            page_.SetInValueText(value);
-            return page_.outValue();
-        });
+        // The page reads the text itself. What it would not convert (a message, or nothing shown for "." or "-")
+        // is refused in zel's words; a number is read once by the page alone, which a long batch notices.
+        std::string result;
+        try {
+            result = Trapping([&] {
+                page_.SetInValueText(value);
+                return page_.outValue();
+            });
+        } catch (const UsageError&) {
+            RequireNumber(value, "VALUE");
+            throw;
+        }
+        if (result.empty()) RequireNumber(value, "VALUE");
         Answer a;
         a.line = result;
         // Only what the chosen format prints: a batch of many values pays for nothing else.

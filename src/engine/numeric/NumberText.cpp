@@ -77,6 +77,14 @@ std::string ToUpper(std::string_view text) {
     return out;
 }
 
+bool SameUpper(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
+
 std::string GeneralText(double value, char decimalSep) {
     if (value == 0.0) return "0";  // also negative zero
     // %.15G, written without the C library so the process locale cannot change the decimal point.

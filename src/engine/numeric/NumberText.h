@@ -26,5 +26,7 @@ std::string_view Trim(std::string_view text);
 
 // ASCII upper case; other bytes (the degree sign) unchanged.
 std::string ToUpper(std::string_view text);
+// ToUpper(a) == ToUpper(b), without making either.
+bool SameUpper(std::string_view a, std::string_view b);
 
 }  // namespace zel

@@ -34,9 +34,8 @@ struct ComboBox {
     }
     // Position of the entry equal to `name`, letter case ignored; -1 when none is.
     int Find(std::string_view name) const {
-        const std::string wanted = ToUpper(name);
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (ToUpper(items[i]) == wanted) return static_cast<int>(i);
+            if (SameUpper(items[i], name)) return static_cast<int>(i);
         return -1;
     }
 };

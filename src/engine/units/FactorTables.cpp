@@ -233,8 +233,12 @@ double UnitsConvFac(std::int16_t property, std::int16_t from, std::int16_t to) {
     auto it = Tables().find(property);
     if (it == Tables().end()) return 0.0;
     const Table& t = it->second;
-    std::string logText = "UConCalcs : Get" + PropertyKey(property) + "UnitsConvFac ";
-    return zel::Guard(logText, [&] {
+    // Made once a property: a batch of conversions asks for a factor a line.
+    static std::map<std::int16_t, std::string> logTexts;
+    auto text = logTexts.find(property);
+    if (text == logTexts.end())
+        text = logTexts.emplace(property, "UConCalcs : Get" + PropertyKey(property) + "UnitsConvFac ").first;
+    return zel::Guard(text->second, [&] {
         std::size_t f = zel::CheckIndex(from, t.n + t.spare);
         std::size_t c = zel::CheckIndex(to, t.n + t.spare);
         return (f < t.n && c < t.n) ? t.at(f, c) : 0.0;  // the spare indices hold zeros

@@ -188,10 +188,9 @@ std::string UnitsName(std::int16_t property, std::int16_t index) {
 std::int16_t UnitsIndex(std::int16_t property, std::string_view name) {
     const Property* p = Find(property);
     if (!p) return -1;
-    const std::string wanted = zel::ToUpper(name);
     for (std::size_t i = 0; i < p->units.size(); ++i)
         for (const std::string& accepted : p->units[i])
-            if (zel::ToUpper(accepted) == wanted) return static_cast<std::int16_t>(i);
+            if (zel::SameUpper(accepted, name)) return static_cast<std::int16_t>(i);
     return -1;
 }
 
