@@ -13,10 +13,16 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 9
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then exec dbus-run-session -- "$0" "$@"; fi
 export XDG_RUNTIME_DIR=$(mktemp -d)
 
-# Time from launch to the window's first paint, both programs in turn so that drift affects them alike.
+# Time from launch to the window's first paint, both programs in turn (which one first alternates) so that drift
+# affects them alike. The first command of a round measures slow whatever it is: each round starts with a
+# throwaway run.
 times=$(for ((i = 0; i < runs; i++)); do
-  echo "bare $(ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$bare" 2>/dev/null)"
-  echo "app $(ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$app" 2>/dev/null)"
+  ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$bare" >/dev/null 2>&1
+  if ((i % 2)); then order=(bare app); else order=(app bare); fi
+  for who in "${order[@]}"; do
+    [ "$who" = bare ] && program=$bare || program=$app
+    echo "$who $(ZEL_QUIT_WHEN_SHOWN=$(date +%s%N) "$program" 2>/dev/null)"
+  done
 done)
 median_ms() { echo "$times" | awk -v who="$1" '$1 == who { print $2 }' | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -35,6 +41,6 @@ b=$(median_ms bare)
 a=$(median_ms app)
 echo "start-up, bare Qt window : ${b} ms (median of $runs)"
 echo "start-up, ZEL Assistant  : ${a} ms (median of $runs)"
-awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio                    : %.2f (target at most 1.5)\n", a / b }'
+awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio                    : %.2f (target at most 1.2)\n", a / b }'
 echo "memory 2 s after start, bare Qt window : $(rss_mib "$bare") MiB"
-echo "memory 2 s after start, ZEL Assistant  : $(rss_mib "$app") MiB (target at most 40)"
+echo "memory 2 s after start, ZEL Assistant  : $(rss_mib "$app") MiB (target at most 32)"

@@ -12,10 +12,11 @@ zel=$build/bin/zel
 hello=$build/bench/hello_static
 echo_lines=$build/bench/echo_lines
 awk 'BEGIN { srand(1); for (i = 0; i < 100000; i++) printf "%.6g\n", rand() * 1000 }' > "$dir/values.txt"
-run() { hyperfine -N --warmup 20 --runs "$1" --export-json "$dir/$2.json" "${@:3}" >/dev/null; }
+run() { hyperfine --warmup 20 --runs "$1" --export-json "$dir/$2.json" "${@:3}" >/dev/null; }
 mean() { /usr/bin/python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['results'][int(sys.argv[2])]['mean']*1e3)" "$dir/$1.json" "$2"; }
-run 300 call "$hello" "$zel convert 12 in ft"
-run 30 batch --input "$dir/values.txt" --output pipe "$echo_lines" "$zel convert - in ft"
+run 300 call -N "$hello" "$zel convert 12 in ft"
+# Through a shell, whose own start hyperfine measures and takes off.
+run 30 batch "$echo_lines < $dir/values.txt > /dev/null" "$zel convert - in ft < $dir/values.txt > /dev/null"
 /usr/bin/python3 - "$(mean call 0)" "$(mean call 1)" "$(mean batch 0)" "$(mean batch 1)" <<'PY'
 import sys
 h, z, e, b = map(float, sys.argv[1:])

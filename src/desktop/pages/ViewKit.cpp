@@ -16,6 +16,7 @@
 namespace ViewKit {
 
 QFont PageFont(bool bold) {
+    // Every page, the title, the tabs and the menus ask for this one font (or its bold): Qt matches it once.
     QFont f("Arial");
     f.setPointSizeF(8.25);
     f.setBold(bold);

@@ -76,10 +76,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
 
     label5_ = new QLabel(central);
     label5_->setObjectName("Label5");
-    QFont titleFont("Arial");
-    titleFont.setPointSizeF(8.25);
-    titleFont.setBold(true);
-    label5_->setFont(titleFont);
+    label5_->setFont(ViewKit::PageFont(true));
     label5_->setAutoFillBackground(true);
     QPalette pal = label5_->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::WindowText));
@@ -94,7 +91,7 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     tabs_->setGeometry(Twips::Rect(90, 1185, 3480, 4530));
     tabs_->tabBar()->setExpanding(true);
     tabs_->tabBar()->setUsesScrollButtons(false);
-    QFont tabFont("Arial");
+    QFont tabFont("Arial");  // its weight is the window's (bold): no weight of its own
     tabFont.setPointSizeF(8.25);
     tabs->SetTabFont(tabFont);
     unitsView_ = new UnitsPageView(*unitsModel_);
@@ -147,7 +144,7 @@ void frmZELAssistant::BuildMenus() {
         return a;
     };
     QFont menuFont("Arial");
-    menuFont.setPointSizeF(8.25);  // the pages' font: one font fewer to load at start
+    menuFont.setPointSizeF(8.25);  // the tabs' font (bold, as the window's): one font fewer to load at start
     menuBar()->setFont(menuFont);
     auto* menuStyle = new MenuBarStyle;
     menuStyle->setParent(menuBar());
