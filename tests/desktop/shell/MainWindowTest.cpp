@@ -626,35 +626,34 @@ private slots:
         auto* tabs = Find<QTabWidget>("SSTab1");
         w_->units().SetInValueText("12");
         w_->RenderAll();
-        const QList<QList<int>> orders = {{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}};
-        for (const QList<int>& order : orders)
-            for (int page : order) {
-                w_->SelectTab(page);
-                QApplication::processEvents();
-                auto* view = qobject_cast<PageView*>(tabs->widget(page)->findChild<PageView*>()
-                                                         ? tabs->widget(page)->findChild<PageView*>()
-                                                         : tabs->widget(page));
-                QVERIFY(view);
-                QList<QWidget*> wanted;
-                for (QWidget* w : view->TabStops())
-                    if (w->isVisible() && w->isEnabled()) wanted << w;
-                for (bool backwards : {false, true}) {
-                    tabs->tabBar()->setFocus(Qt::OtherFocusReason);
-                    const QList<QWidget*> visited = TabAround(backwards, 2 * static_cast<int>(wanted.size()) + 6);
-                    const QString where = QString("page %1 %2").arg(page).arg(backwards ? "backwards" : "forwards");
-                    for (qsizetype i = 0; i < visited.size(); ++i) {
-                        QVERIFY2(visited[i] && visited[i]->isVisible(), qPrintable(where + ": a hidden control"));
-                        if (i > 0)
-                            QVERIFY2(visited[i] != visited[i - 1],
-                                     qPrintable(where + ": stuck on " + visited[i]->objectName()));
-                    }
-                    for (QWidget* w : wanted)
-                        QVERIFY2(
-                            visited.contains(w) || std::any_of(visited.begin(), visited.end(),
-                                                               [w](QWidget* v) { return v && w->isAncestorOf(v); }),
-                            qPrintable(where + ": never reached " + w->objectName()));
+        // Every page reached from every other page: a walk through all twelve ordered pairs.
+        const QList<int> walk = {0, 1, 2, 0, 2, 1, 3, 2, 3, 0, 3, 1, 0};
+        for (int page : walk) {
+            w_->SelectTab(page);
+            QApplication::processEvents();
+            auto* view = qobject_cast<PageView*>(tabs->widget(page)->findChild<PageView*>()
+                                                     ? tabs->widget(page)->findChild<PageView*>()
+                                                     : tabs->widget(page));
+            QVERIFY(view);
+            QList<QWidget*> wanted;
+            for (QWidget* w : view->TabStops())
+                if (w->isVisible() && w->isEnabled()) wanted << w;
+            for (bool backwards : {false, true}) {
+                tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+                const QList<QWidget*> visited = TabAround(backwards, 2 * static_cast<int>(wanted.size()) + 6);
+                const QString where = QString("page %1 %2").arg(page).arg(backwards ? "backwards" : "forwards");
+                for (qsizetype i = 0; i < visited.size(); ++i) {
+                    QVERIFY2(visited[i] && visited[i]->isVisible(), qPrintable(where + ": a hidden control"));
+                    if (i > 0)
+                        QVERIFY2(visited[i] != visited[i - 1],
+                                 qPrintable(where + ": stuck on " + visited[i]->objectName()));
                 }
+                for (QWidget* w : wanted)
+                    QVERIFY2(visited.contains(w) || std::any_of(visited.begin(), visited.end(),
+                                                                [w](QWidget* v) { return v && w->isAncestorOf(v); }),
+                             qPrintable(where + ": never reached " + w->objectName()));
             }
+        }
         // Escape takes back a unit the list does not have, and the focus can leave again.
         w_->SelectTab(0);
         auto* to = Find<QComboBox>("lstUCUnits(1)");
