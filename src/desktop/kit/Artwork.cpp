@@ -69,12 +69,8 @@ QPixmap AppIconPixmap(int size) {
 }
 
 QIcon AppIcon() {
-    // Drawn once: the window, the notification icon and the About box all show it.
-    static const QIcon icon = [] {
-        QIcon drawn;
-        for (int size : {16, 32, 48, 64}) drawn.addPixmap(AppIconPixmap(size));
-        return drawn;
-    }();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(AppIconPixmap(size));
     return icon;
 }
 

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QIcon>
 #include <QWidget>
 
-#include "desktop/kit/Artwork.h"
 
 TrayPresence::TrayPresence(QWidget* window, bool available, Handlers handlers)
     : QObject(window), window_(window), available_(available) {
@@ -19,7 +19,7 @@ TrayPresence::TrayPresence(QWidget* window, bool available, Handlers handlers)
     close->setObjectName("mnumnuExitApp");
     connect(show, &QAction::triggered, this, handlers.showWindow);
     connect(close, &QAction::triggered, this, handlers.exit);
-    icon_ = new QSystemTrayIcon(Artwork::AppIcon(), window);
+    icon_ = new QSystemTrayIcon(window->windowIcon(), window);  // the window's icon: drawn once for both
     icon_->setObjectName("TrayIcon");
     icon_->setToolTip("ZEL Assistant");
     icon_->setContextMenu(menu_);
