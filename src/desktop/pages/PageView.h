@@ -1,6 +1,6 @@
 #pragma once
 // What every page view is. An event travels one way: a widget's signal reaches the page model's action (the
-// Part's handler, by its name), the model changes its state and may call its host (a message, a focus move, a
+// handler of its documented name), the model changes its state and may call its host (a message, a focus move, a
 // beep), and Render() then shows the model's state again with the widgets' signals blocked, so that a render
 // never re-enters the model. A view decides nothing of its own.
 #include <QList>
