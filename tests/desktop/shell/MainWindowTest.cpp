@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -669,6 +670,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs->tabBar()));
         QCOMPARE(tabs->currentIndex(), 1);
+        // F10 opens the menu bar at its first menu; the menus have names a screen reader can say.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(w_->menuBar()->activeAction());
+        QCOMPARE(w_->menuBar()->activeAction()->text(), QString("&File"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(Find<QMenu>("mnuView")->accessibleName(), QString("View"));
     }
 
     void keyboardComfortsOnTheCalculator() {
