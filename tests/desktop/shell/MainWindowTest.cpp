@@ -566,34 +566,9 @@ private slots:
         QVERIFY(tabs->tabBar()->font().pointSizeF() < font);  // a smaller font where the padding takes the room
     }
 
-    void resultsCanBeCopied() {
+    void theCalculatorDisplayCanBeCopied() {
+        // (The steam grid's copy and comparison window are tested with the Steam view on its own.)
         w_->EnsurePages();
-        w_->SelectTab(1);
-        w_->steam().TypeIn(0, "14.696");
-        w_->steam().PressCalculate(false);
-        w_->RenderAll();
-        auto* cell = Find<QLabel>("Text1(3)");
-        Find<QAction>("Text1(3)Copy")->trigger();  // the context menu's Copy, or Ctrl+C on the focused cell
-        const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), 7);
-        QCOMPARE(rows[0], Find<QLabel>("lblOut(0)")->text());  // the state the table is for
-        QCOMPARE(rows[1], QString("\tLiquid\tVapor"));
-        QCOMPARE(rows[2].split('\t').size(), 3);
-        QCOMPARE(rows[2].split('\t')[1], Find<QLabel>("Text1(0)")->text());
-        QCOMPARE(cell->contextMenuPolicy(), Qt::ActionsContextMenu);
-
-        // The same menu sets the state just calculated beside IAPWS-IF97, in a window of its own.
-        Find<QAction>("Text1(3)Compare")->trigger();
-        QWidget* comparison = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "If97Comparison") comparison = top;
-        QVERIFY(comparison);
-        auto* table = comparison->findChild<QTableWidget*>("If97Table");
-        QCOMPARE(table->rowCount(), 10);  // five quantities, liquid and vapour
-        QVERIFY(table->item(0, 0)->text().startsWith("Enthalpy"));
-        QCOMPARE(table->item(0, 1)->text(), Find<QLabel>("Text1(0)")->text());
-        comparison->close();
-
         w_->SelectTab(3);
         for (const char* name : {"Number(4)", "Number(2)"}) QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
         auto* readout = Find<QLabel>("Readout");
