@@ -29,4 +29,11 @@ desktop-file-validate "$usr/share/applications/$id.desktop"
 grep -q '^Exec=zel-assistant' "$usr/share/applications/$id.desktop" || fail "Exec does not name the program"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo does not validate"
 bash -c "source $usr/share/bash-completion/completions/zel && complete -p zel" >/dev/null || fail "completion"
+# Completion offers only names zel takes: "Inches" and "in", never the listing's "Inches  (in)".
+offered=$(PATH=$usr/bin:$PATH bash -c 'source "$1"; COMP_WORDS=(zel convert 1 In); COMP_CWORD=3; _zel; printf "%s\n" "${COMPREPLY[@]}"' _ \
+  "$usr/share/bash-completion/completions/zel")
+grep -qx 'Inches' <<<"$offered" || fail "completion does not offer Inches: $offered"
+grep -q '(' <<<"$offered" && fail "completion offers a listing line: $offered"
+PATH=$usr/bin:$PATH zel convert 12 "$(grep -x 'in' <<<"$(PATH=$usr/bin:$PATH bash -c 'source "$1"; COMP_WORDS=(zel convert 1 in); COMP_CWORD=3; _zel; printf "%s\n" "${COMPREPLY[@]}"' _ "$usr/share/bash-completion/completions/zel")")" ft >/dev/null \
+  || fail "a completed name is refused"
 echo "check_install: the installed tree under $usr is complete and works from /"
