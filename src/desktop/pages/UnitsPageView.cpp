@@ -69,6 +69,8 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(
                 return;
             }
             model_.TypeUnitText(i, text.toStdString());
+            // Only the result: a whole render would set the box's text under the caret while it is typed.
+            ViewKit::Render(outValue_, model_.outValue());
         });
     }
     React(properties_, &QComboBox::activated, [this](int index) { model_.SelectProperty(index); });

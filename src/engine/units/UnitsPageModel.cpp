@@ -40,6 +40,8 @@ void UnitsPageModel::TypeUnitText(int combo, std::string text) {
     zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
     c.text = std::move(text);
     c.listIndex = -1;  // typing is not choosing: nothing converts until a unit is chosen
+    // But a result beside a name that is no unit would read as a conversion to it ("100 psi = 0.0001 Bars").
+    if (!CanLeaveUnitCombo(combo)) outValue_.clear();
 }
 
 bool UnitsPageModel::CanLeaveUnitCombo(int combo) const {

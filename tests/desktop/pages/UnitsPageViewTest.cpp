@@ -25,6 +25,22 @@ private slots:
         QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "x");
         QCOMPARE(host.messages, std::vector<std::string>{"Enter valid numeric value."});
     }
+
+    void noResultStandsBesideATypedNameThatIsNoUnit() {
+        RecordingHost host;
+        UnitsPageModel model(host, '.');
+        model.PopulateUCProperties();
+        UnitsPageView view(model);
+        view.Render();
+        view.show();
+        QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "12");
+        QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString("0.999996"));
+        auto* to = Child<QComboBox>(&view, "lstUCUnits(1)");
+        to->lineEdit()->selectAll();
+        QTest::keyClicks(to->lineEdit(), "Bar");
+        QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString());
+        QCOMPARE(to->currentText(), QString("Bar"));  // the typing itself is left alone
+    }
 };
 
 QTEST_MAIN(UnitsPageViewTest)

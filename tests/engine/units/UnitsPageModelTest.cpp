@@ -107,6 +107,19 @@ TEST_F(UnitsPage, LeavingAComboNeedsATextFromItsOwnList) {
     EXPECT_EQ(host.focus, std::vector<std::string>{"SSTab1"});
 }
 
+TEST_F(UnitsPage, NoResultStandsBesideATypedNameThatIsNoUnit) {
+    page.SetInValueText("12");
+    ASSERT_EQ(page.outValue(), "0.999996");
+    page.TypeUnitText(1, "Fee");  // on the way to "Feet": not a unit yet
+    EXPECT_EQ(page.outValue(), "");
+    page.TypeUnitText(1, "feet");  // a unit again: still nothing converts until one is chosen
+    EXPECT_EQ(page.outValue(), "");
+    page.SelectUnit(1, 1);
+    EXPECT_EQ(page.outValue(), "0.999996");
+    page.TypeUnitText(0, "in");  // an alias is not an entry of the list
+    EXPECT_EQ(page.outValue(), "");
+}
+
 TEST_F(UnitsPage, ATypedUnitNeverHoldsTheFocusForGood) {
     // A stale from list (another property's units) does not refuse the new property's unit.
     page.OpenUnitList(0);
