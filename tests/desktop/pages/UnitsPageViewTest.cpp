@@ -6,16 +6,26 @@
 #include "ViewFixture.h"
 #include "desktop/pages/UnitsPageView.h"
 
+namespace {
+// The view over a started model, shown, with a host that records.
+struct UnitsOnItsOwn {
+    RecordingHost host;
+    UnitsPageModel model{host, '.'};
+    UnitsPageView view{(model.PopulateUCProperties(), model)};
+    UnitsOnItsOwn() {
+        view.Render();
+        view.show();
+    }
+};
+}  // namespace
+
 class UnitsPageViewTest : public QObject {
     Q_OBJECT
 private slots:
     void anotherPropertyConvertsTheTypedValueAtOnce() {
-        RecordingHost host;
-        UnitsPageModel model(host, '.');
-        model.PopulateUCProperties();
-        UnitsPageView view(model);
-        view.Render();
-        view.show();
+        UnitsOnItsOwn page;
+        auto& view = page.view;
+        auto& host = page.host;
         QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "100");
         auto* property = Child<QComboBox>(&view, "cboUCProperties");
         property->setCurrentIndex(6);
@@ -27,12 +37,8 @@ private slots:
     }
 
     void noResultStandsBesideATypedNameThatIsNoUnit() {
-        RecordingHost host;
-        UnitsPageModel model(host, '.');
-        model.PopulateUCProperties();
-        UnitsPageView view(model);
-        view.Render();
-        view.show();
+        UnitsOnItsOwn page;
+        auto& view = page.view;
         QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "12");
         QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString("0.999996"));
         auto* to = Child<QComboBox>(&view, "lstUCUnits(1)");
