@@ -25,8 +25,10 @@ Key ParseKey(const std::string& token) {
     if (token == "AC") return {Key::AllClear, 0, ""};
     if (token == "C") return {Key::ClearEntry, 0, ""};
     if (!token.empty() && token.find_first_not_of("0123456789.") == std::string::npos) return {Key::Digits, 0, token};
-    throw UsageError("unknown calculator key '" + token +
-                     "'; accepted: digits and '.', / + X (x, *) - = sqrt % log 10^x ln e^x x^y AC C");
+    std::vector<std::string> faces{"AC", "C"};
+    for (auto [face, index] : ops) faces.push_back(face);
+    throw UnknownName("unknown calculator key '" + token + "'", token, faces,
+                      "; accepted: digits and '.', / + X (x, *) - = sqrt % log 10^x ln e^x x^y AC C");
 }
 
 struct RecordingHost : zel::PageHost {
