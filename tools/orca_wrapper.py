@@ -10,8 +10,8 @@ import sys
 from gi.repository import GLib
 
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(found)
 loader.exec_module(launcher)
 launcher.otherOrcas = lambda: []
 launcher.open = lambda name, mode="r": builtins.open(name, mode, buffering=1)
