@@ -21,11 +21,6 @@ void RefuseEmptyValues(CLI::App& command) {
         if (o->get_type_size() > 0) o->check(nonEmpty);
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 std::string Squash(const std::string& s) {
     std::string out;
     for (char c : Lower(s))

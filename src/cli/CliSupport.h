@@ -28,7 +28,6 @@ struct MessageIsErrorHost : zel::PageHost {
 // The text as a number ("." decimal point, blanks around allowed), or a UsageError naming `what`.
 double RequireNumber(const std::string& text, const std::string& what);
 
-std::string Lower(std::string s);
 // Case and blanks ignored, for forgiving unit and option names.
 std::string Squash(const std::string& s);
 

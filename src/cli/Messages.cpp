@@ -76,12 +76,12 @@ std::string Printable(std::string_view text) {
 
 void Say(std::string_view text) { std::cerr << "zel: " << Printable(text) << "\n"; }
 
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
 std::string Nearest(const std::vector<std::string>& names, const std::string& wanted) {
-    auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return s;
-    };
     auto distance = [](const std::string& a, const std::string& b) {
         std::vector<std::size_t> row(b.size() + 1);
         for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -98,11 +98,11 @@ std::string Nearest(const std::vector<std::string>& names, const std::string& wa
     };
     // A name far longer than any candidate is no typo; it is not worth a quadratic comparison either.
     if (wanted.size() > 64) return "";
-    const std::string key = lower(wanted);
+    const std::string key = Lower(wanted);
     std::string best;
     std::size_t bestDistance = std::string::npos;
     for (const std::string& name : names) {
-        const std::size_t d = distance(lower(name), key);
+        const std::size_t d = distance(Lower(name), key);
         if (d < bestDistance) {
             bestDistance = d;
             best = name;

@@ -33,6 +33,9 @@ std::string Suggestion(const std::vector<std::string>& names, const std::string&
 UsageError UnknownName(const std::string& sentence, const std::string& name, const std::vector<std::string>& names,
                        const std::string& tail = "");
 
+// Letter case ignored, for names typed by users.
+std::string Lower(std::string s);
+
 std::string Join(const std::vector<std::string>& items, const std::string& sep = ", ");
 
 }  // namespace zelcli

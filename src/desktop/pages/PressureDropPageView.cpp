@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <tuple>
 
 #include "desktop/pages/ViewKit.h"
 
@@ -146,11 +147,9 @@ void PressureDropPageView::Render() {
                              {Box::Density, List::Density},
                              {Box::Viscosity, List::Viscosity}})
         boxes_[Idx(box)]->setAccessibleDescription(QString::fromStdString(model_.list(list).text));
-    for (auto [value, list] : {std::pair{velocity_, List::Velocity}, {pressureDrop_, List::PressureDrop}})
-        value->setAccessibleDescription(value->accessibleName().isEmpty()
-                                            ? QString()
-                                            : QString(value == velocity_ ? "Velocity, " : "Pressure drop, ") +
-                                                  QString::fromStdString(model_.list(list).text));
+    for (auto [value, list, what] :
+         {std::tuple{velocity_, List::Velocity, "Velocity, "}, {pressureDrop_, List::PressureDrop, "Pressure drop, "}})
+        value->setAccessibleDescription(what + QString::fromStdString(model_.list(list).text));
     ViewKit::Render(roughnessLabel_, model_.lblRoughnessVal());
     ViewKit::Render(velocity_, model_.lblVelocityVal());
     ViewKit::Render(pressureDrop_, model_.lblPressDropValue());

@@ -157,9 +157,8 @@ void SteamPageView::Render() {
         ViewKit::Render(zel::At(txtIn_, i), model_.txtIn(i));
         if (!model_.lblIn(i).caption.empty())
             zel::At(txtIn_, i)->setAccessibleName(QString::fromStdString(model_.lblIn(i).caption).remove(':'));
-        // The box's unit, said after its value: the second box of a superheated state is a pressure.
-        const bool pressure = model_.lblIn(i).caption.find("ress") != std::string::npos;
-        zel::At(txtIn_, i)->setAccessibleDescription(QString::fromStdString(model_.units(pressure ? 1 : 0).text));
+        // The box's unit, said after its value.
+        zel::At(txtIn_, i)->setAccessibleDescription(QString::fromStdString(model_.units(model_.BoxUnitList(i)).text));
     }
     ViewKit::Render(unitSystem_, model_.unitSystem());
     ViewKit::Render(sentence_, model_.lblOut(0));

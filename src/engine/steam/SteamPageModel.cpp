@@ -356,6 +356,13 @@ void SteamPageModel::ArrangeControlsFor(Option option, const std::string& tempNa
     });
 }
 
+int SteamPageModel::BoxUnitList(int box) const {
+    const Option option = OptionAt(cboSteamOptions_.listIndex);
+    const bool pressure =
+        (option == Option::SaturationAtPressure && box == 0) || (option == Option::Superheated && box == 1);
+    return pressure ? 1 : 0;
+}
+
 std::string SteamPageModel::GridText() const {
     // The sentence first, so that the pasted table says which state it is.
     std::string out = lblOut_[0].caption.empty() ? std::string() : lblOut_[0].caption + "\n";

@@ -49,6 +49,8 @@ public:
     const zel::ComboBox& options() const { return cboSteamOptions_; }
     const zel::ComboBox& units(int list) const { return zel::At(cboUnits_, list); }
     const zel::ComboBox& unitSystem() const { return cboUnitSystem_; }
+    // The unit list (0 temperature, 1 pressure) whose unit a value box is typed in.
+    int BoxUnitList(int box) const;
     const zel::Label& lblIn(int i) const { return zel::At(lblIn_, i); }
     const zel::TextBox& txtIn(int i) const { return zel::At(txtIn_, i); }
     const zel::Label& lblOut(int i) const { return zel::At(lblOut_, i); }
