@@ -4,6 +4,8 @@
 #include <cctype>
 #include <iostream>
 
+#include "engine/numeric/NumberText.h"
+
 namespace zelcli {
 
 namespace {
@@ -82,41 +84,25 @@ std::string Lower(std::string s) {
 }
 
 std::string Nearest(const std::vector<std::string>& names, const std::string& wanted) {
-    auto distance = [](const std::string& a, const std::string& b) {
-        std::vector<std::size_t> row(b.size() + 1);
-        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            std::size_t diagonal = row[0];
-            row[0] = i;
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                const std::size_t up = row[j];
-                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-                diagonal = up;
-            }
-        }
-        return row[b.size()];
-    };
     // A name far longer than any candidate is no typo; it is not worth a quadratic comparison either.
     if (wanted.size() > 64) return "";
-    const std::string key = Lower(wanted);
     std::string best;
     std::size_t bestDistance = std::string::npos;
     for (const std::string& name : names) {
-        const std::size_t d = distance(Lower(name), key);
+        const std::size_t d = zel::EditDistance(name, wanted);
         if (d < bestDistance) {
             bestDistance = d;
             best = name;
         }
     }
-    // A typo: a few letters off, never most of the word.
-    const std::size_t limit = std::max<std::size_t>(1, std::min<std::size_t>(3, key.size() / 3));
-    return bestDistance <= limit ? best : "";
+    return bestDistance <= zel::TypoLimit(wanted.size()) ? best : "";
 }
 
 std::string Suggestion(const std::vector<std::string>& names, const std::string& wanted) {
-    const std::string near = Nearest(names, wanted);
-    return near.empty() ? "" : "; did you mean '" + near + "'?";
+    return DidYouMean(Nearest(names, wanted));
 }
+
+std::string DidYouMean(const std::string& name) { return name.empty() ? "" : "; did you mean '" + name + "'?"; }
 
 UsageError UnknownName(const std::string& sentence, const std::string& name, const std::vector<std::string>& names,
                        const std::string& tail) {

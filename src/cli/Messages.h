@@ -28,6 +28,8 @@ void Say(std::string_view text);
 std::string Nearest(const std::vector<std::string>& names, const std::string& wanted);
 // "; did you mean 'X'?" for a near miss among `names`, else "".
 std::string Suggestion(const std::vector<std::string>& names, const std::string& wanted);
+// "; did you mean 'NAME'?", or "" for no name.
+std::string DidYouMean(const std::string& name);
 
 // An unknown name: `sentence` (which quotes the name), the suggestion, then `tail` (usually the accepted names).
 UsageError UnknownName(const std::string& sentence, const std::string& name, const std::vector<std::string>& names,

@@ -1,72 +1,115 @@
 // zel units and zel convert: the unit catalogue and the Units page's conversion.
+#include <cmath>
 #include <iostream>
 #include <memory>
 
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "cli/UnitSymbols.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UnitsPageModel.h"
+#include "engine/units/Vocabulary.h"
 
 namespace zelcli {
 namespace {
 
-std::vector<std::string> PropertyNames() {
+std::vector<std::string> PropertyNames(bool all = false) {
     std::vector<std::string> names;
-    for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p) names.push_back(UConCalcs::GetPropertyName(p));
-    return names;
-}
-
-std::vector<std::string> UnitNames(std::int16_t property) {
-    std::vector<std::string> names;
-    for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i)
-        names.push_back(UConCalcs::UnitsName(property, i));
+    for (std::int16_t p = 0; p < (all ? Vocabulary::kQuantityCount : UConCalcs::kPropertyCount); ++p)
+        names.push_back(Vocabulary::QuantityName(p));
     return names;
 }
 
 std::int16_t RequireProperty(const std::string& name) {
-    if (int p = IndexOf(PropertyNames(), name); p >= 0) return static_cast<std::int16_t>(p);
-    throw UnknownName("unknown property '" + name + "'", name, PropertyNames(), "; accepted: " + Join(PropertyNames()));
+    if (std::int16_t p = Vocabulary::QuantityIndex(name); p >= 0) return p;
+    throw UnknownName("unknown property '" + name + "'", name, PropertyNames(true),
+                      "; accepted: " + Join(PropertyNames(true)));
 }
 
-std::int16_t RequireUnit(std::int16_t property, const std::string& name) {
-    const UnitRef r = FindUnit(name, property);
-    if (r.unit < 0)
-        throw UnknownName("'" + name + "' is not a unit of " + UConCalcs::GetPropertyName(property), name,
-                          AllUnitNames(), " (see 'zel units " + Lower(UConCalcs::GetPropertyName(property)) + "')");
-    return r.unit;
+// A unit by any name zel takes; an unknown one is refused with a suggestion that is safe: of the property that
+// the other unit or --property names, and never across an SI prefix.
+const Vocabulary::Unit& RequireUnit(std::int16_t property, const std::string& name, bool propertyKnown = true) {
+    if (const Vocabulary::Unit* u = Vocabulary::Find(name, property)) return *u;
+    if (property >= 0 && propertyKnown) {
+        if (const Vocabulary::Unit* other = Vocabulary::Find(name))
+            throw UsageError("'" + name + "' is a unit of " + Vocabulary::QuantityName(other->quantity) + ", not of " +
+                             Vocabulary::QuantityName(property));
+        throw UsageError("'" + name + "' is not a unit of " + Vocabulary::QuantityName(property) +
+                         DidYouMean(Vocabulary::Suggest(name, property)) + " (see 'zel units " +
+                         Lower(Vocabulary::QuantityName(property)) + " --all')");
+    }
+    throw UsageError("'" + name + "' is not a unit of any property" + DidYouMean(Vocabulary::Suggest(name, property)));
 }
 
 struct ConvertArgs {
-    std::string value, from, to, property, input;
+    std::string value, from, to, property, input, atm;
+    bool exact = false;
+    int digits = 0;
 };
 
-// The Units page set up for one pair of units; each value is typed into its box as a user would.
+// The Units page set up for one pair of units; each value is typed into its box as a user would. Units the page
+// does not have, and exact factors, go through the vocabulary instead.
 class Converter {
 public:
-    explicit Converter(const ConvertArgs& a) : page_(host_, '.') {
+    explicit Converter(const ConvertArgs& a) : page_(host_, '.'), exact_(a.exact || a.digits > 0), digits_(a.digits) {
+        std::int16_t property = -1;
+        bool known = true;
         if (!a.property.empty()) {
-            property_ = RequireProperty(a.property);
-        } else {
-            property_ = FindUnit(a.from).property;
-            if (property_ < 0)
-                throw UnknownName("'" + a.from + "' is not a unit of any property", a.from, AllUnitNames());
+            property = RequireProperty(a.property);
+        } else if (const Vocabulary::Unit* u = Vocabulary::Find(a.from)) {
+            property = u->quantity;
+        } else if (const Vocabulary::Unit* to = Vocabulary::Find(a.to)) {
+            property = to->quantity;  // FROM is mistyped: suggest among the units of TO's property
+            known = false;
         }
-        from_ = RequireUnit(property_, a.from);
-        to_ = RequireUnit(property_, a.to);
-        page_.PopulateUCProperties();
-        page_.SelectProperty(property_);
-        page_.OpenUnitList(0);
-        page_.SelectUnit(0, from_);
-        page_.SelectUnit(1, to_);
+        from_ = &RequireUnit(property, a.from, known);
+        to_ = &RequireUnit(property, a.to);
+        if (!a.atm.empty()) {
+            if (!from_->gauge && !to_->gauge)
+                throw UsageError("--atm applies to gauge pressure units only (psig, barg, kPag, MPag, kg/cm2g, atmg)");
+            const auto pa = Vocabulary::PressureInPascals(a.atm);
+            if (!pa || *pa <= 0)
+                throw UsageError("--atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" +
+                                 a.atm + "'");
+            options_.atmospherePa = *pa;
+        }
+        options_.exact = exact_;
+        byPage_ = !exact_ && from_->catalogueUnit >= 0 && to_->catalogueUnit >= 0;
+        if (byPage_) {
+            page_.PopulateUCProperties();
+            page_.SelectProperty(property);
+            page_.OpenUnitList(0);
+            page_.SelectUnit(0, from_->catalogueUnit);
+            page_.SelectUnit(1, to_->catalogueUnit);
+        }
     }
 
     static std::vector<std::string> CsvHeader() { return {"value", "from", "to", "result"}; }
 
     Answer Convert(const std::string& valueText) {
         const std::string value(zel::Trim(valueText));
+        const std::string result = byPage_ ? ByPage(value) : ByVocabulary(value);
+        Answer a;
+        a.line = result;
+        // Only what the chosen format prints: a batch of many values pays for nothing else.
+        if (JsonWanted()) {
+            a.json = {{"property", Vocabulary::QuantityName(from_->quantity)},
+                      {"from", from_->name()},
+                      {"to", to_->name()},
+                      {"result", result},
+                      {"value", NumberOrNull(value)},
+                      {"result_value", NumberOrNull(result)}};
+        } else if (CsvWanted()) {
+            a.csv = {value, from_->name(), to_->name(), result};
+        } else {
+            a.text = result + "\n";
+        }
+        return a;
+    }
+
+private:
+    std::string ByPage(const std::string& value) {
         // The page reads the text itself. What it would not convert (a message, or nothing shown for "." or "-")
         // is refused in zel's words; a number is read once by the page alone, which a long batch notices.
         std::string result;
@@ -80,28 +123,23 @@ public:
             throw;
         }
         if (result.empty()) RequireNumber(value, "VALUE");
-        Answer a;
-        a.line = result;
-        // Only what the chosen format prints: a batch of many values pays for nothing else.
-        if (JsonWanted()) {
-            a.json = {{"property", UConCalcs::GetPropertyName(property_)},
-                      {"from", UConCalcs::UnitsName(property_, from_)},
-                      {"to", UConCalcs::UnitsName(property_, to_)},
-                      {"result", result},
-                      {"value", NumberOrNull(value)},
-                      {"result_value", NumberOrNull(result)}};
-        } else if (CsvWanted()) {
-            a.csv = {value, UConCalcs::UnitsName(property_, from_), UConCalcs::UnitsName(property_, to_), result};
-        } else {
-            a.text = result + "\n";
-        }
-        return a;
+        return result;
     }
 
-private:
+    std::string ByVocabulary(const std::string& value) {
+        const Vocabulary::Result r = Vocabulary::Convert(RequireNumber(value, "VALUE"), *from_, *to_, options_);
+        if (!r.error.empty()) throw UsageError(value + " " + from_->name() + " is " + r.error);
+        if (!std::isfinite(r.value)) throw UsageError("the result is out of range");
+        return exact_ ? Vocabulary::ExactText(r.value, digits_) : zel::GeneralText(r.value);
+    }
+
     MessageIsErrorHost host_;
     UnitsPageModel page_;
-    std::int16_t property_ = -1, from_ = -1, to_ = -1;
+    const Vocabulary::Unit* from_ = nullptr;
+    const Vocabulary::Unit* to_ = nullptr;
+    Vocabulary::Options options_;
+    bool exact_ = false, byPage_ = false;
+    int digits_ = 0;
 };
 
 void RunConvert(const ConvertArgs& a) {
@@ -116,39 +154,79 @@ void RunConvert(const ConvertArgs& a) {
     PrintAnswer(converter.Convert(a.value), Converter::CsvHeader());
 }
 
+// A catalogue unit's symbols: the names zel takes for it beyond the page's own name and aliases.
+std::vector<std::string> SymbolsOf(std::int16_t p, std::int16_t u) {
+    const auto& accepted = UConCalcs::AcceptedNames(p, u);
+    const auto& names = Vocabulary::Catalogue(p, u)->names;
+    return {names.begin() + static_cast<std::ptrdiff_t>(accepted.size()), names.end()};
+}
+
+struct UnitsArgs {
+    std::string property;
+    bool all = false;
+};
+
+void ListUnits(const UnitsArgs& a) {
+    if (a.property.empty()) {
+        if (JsonWanted()) return PrintJson({{"properties", PropertyNames(a.all)}});
+        for (const auto& n : PropertyNames(a.all)) std::cout << n << "\n";
+        return;
+    }
+    const std::int16_t p = RequireProperty(a.property);
+    const bool catalogue = p < UConCalcs::kPropertyCount;
+    // A new quantity has only added units: they are listed without --all.
+    const std::vector<const Vocabulary::Unit*> added =
+        a.all || !catalogue ? Vocabulary::Added(p) : std::vector<const Vocabulary::Unit*>{};
+    const std::string note = Vocabulary::QuantityNote(p);
+    if (JsonWanted()) {
+        nlohmann::ordered_json names = nlohmann::ordered_json::array();
+        std::vector<std::string> units;
+        for (std::int16_t u = 0; catalogue && u < UConCalcs::UnitCount(p); ++u) {
+            const auto& accepted = UConCalcs::AcceptedNames(p, u);
+            units.push_back(accepted.front());
+            names.push_back({{"name", accepted.front()},
+                             {"aliases", std::vector<std::string>(accepted.begin() + 1, accepted.end())},
+                             {"symbols", SymbolsOf(p, u)}});
+        }
+        nlohmann::ordered_json out{{"property", Vocabulary::QuantityName(p)}, {"units", units}, {"names", names}};
+        if (!added.empty()) {
+            nlohmann::ordered_json more = nlohmann::ordered_json::array();
+            for (const Vocabulary::Unit* u : added)
+                more.push_back({{"name", u->name()},
+                                {"aliases", std::vector<std::string>(u->names.begin() + 1, u->names.end())},
+                                {"si", u->si},
+                                {"gauge", u->gauge}});
+            out["added"] = more;
+            if (!note.empty()) out["note"] = note;
+        }
+        return PrintJson(out);
+    }
+    // Each unit with the other names zel takes for it: the pages' aliases, then the symbols.
+    for (std::int16_t u = 0; catalogue && u < UConCalcs::UnitCount(p); ++u) {
+        const auto& accepted = UConCalcs::AcceptedNames(p, u);
+        std::vector<std::string> others(accepted.begin() + 1, accepted.end());
+        for (const std::string& sym : SymbolsOf(p, u))
+            if (IndexOf(accepted, sym) < 0) others.push_back(sym);
+        std::cout << accepted.front() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
+    }
+    for (const Vocabulary::Unit* u : added) {
+        const std::vector<std::string> others(u->names.begin() + 1, u->names.end());
+        std::cout << u->name() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
+    }
+    if (!added.empty() && !note.empty()) std::cout << "\n" << note << "\n";
+}
+
 }  // namespace
 
 void AddUnitsCommands(CLI::App& app) {
-    auto unitsProperty = std::make_shared<std::string>();
+    auto unitsArgs = std::make_shared<UnitsArgs>();
     CLI::App* units = app.add_subcommand("units", "List the properties, or the units of one property");
-    units->add_option("PROPERTY", *unitsProperty, "A property name, letter case ignored");
+    units->add_option("PROPERTY", unitsArgs->property, "A property name, letter case ignored");
+    units->add_flag("--all", unitsArgs->all,
+                    "Also the units zel takes beyond the Units page's (kPa, kW, kg/m3, psig ...) and the quantities "
+                    "it adds (Mass Flow, Velocity, Standard Gas Flow)");
     AddJsonFlag(*units);
-    units->callback([unitsProperty] {
-        if (unitsProperty->empty()) {
-            if (JsonWanted()) return PrintJson({{"properties", PropertyNames()}});
-            for (const auto& n : PropertyNames()) std::cout << n << "\n";
-            return;
-        }
-        std::int16_t p = RequireProperty(*unitsProperty);
-        if (JsonWanted()) {
-            nlohmann::ordered_json names = nlohmann::ordered_json::array();
-            for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
-                const auto& accepted = UConCalcs::AcceptedNames(p, u);
-                names.push_back({{"name", accepted.front()},
-                                 {"aliases", std::vector<std::string>(accepted.begin() + 1, accepted.end())},
-                                 {"symbols", SymbolsOf(p, u)}});
-            }
-            return PrintJson({{"property", UConCalcs::GetPropertyName(p)}, {"units", UnitNames(p)}, {"names", names}});
-        }
-        // Each unit with the other names zel takes for it: the pages' aliases, then the symbols.
-        for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
-            const auto& accepted = UConCalcs::AcceptedNames(p, u);
-            std::vector<std::string> others(accepted.begin() + 1, accepted.end());
-            for (const std::string& sym : SymbolsOf(p, u))
-                if (IndexOf(accepted, sym) < 0) others.push_back(sym);
-            std::cout << accepted.front() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
-        }
-    });
+    units->callback([unitsArgs] { ListUnits(*unitsArgs); });
 
     auto args = std::make_shared<ConvertArgs>();
     CLI::App* convert = app.add_subcommand("convert", "Convert a value between two units, as the Units page does");
@@ -162,11 +240,22 @@ void AddUnitsCommands(CLI::App& app) {
     convert->add_option("TO", args->to, "The wanted unit, of the same property")->required();
     convert->add_option("--property", args->property, "The property, when FROM alone would pick another");
     convert->add_option("--input", args->input, "Read the values from this file, one a line (VALUE is then -)");
+    convert->add_flag("--exact", args->exact,
+                      "Every factor from its definition instead of the Units page's tables, and the result in full "
+                      "(the shortest text that reads back as the same number)");
+    convert->add_option("--digits", args->digits, "N significant digits of the exact result (implies --exact)")
+        ->check(CLI::Range(1, 17));
+    convert->add_option("--atm", args->atm,
+                        "The atmosphere for a gauge pressure (psig, barg, kPag ...), with its unit (default 1 atm)");
     RefuseEmptyValues(*convert);
     AddJsonFlag(*convert);
     AddCsvFlag(*convert);
     convert->footer(
-        "Units: display names, aliases and symbols (psi, bar, cP, gpm, kg, BTU, degF ...); see 'zel units PROPERTY'.\n"
+        "Units: display names, aliases and symbols (psi, bar, cP, gpm, kg, BTU, degF ...), and the units the page\n"
+        "lacks (kPa, MPa, kW, kg/m3, W/m2-K, kJ/kg, psig, barg, kg/h, ft/s, Nm3/h ...); see 'zel units PROPERTY --all'.\n"
+        "Without --exact or --digits a result is the Units page's: its tables' factors, its figures.\n"
+        "Gauge pressures add the atmosphere of --atm; standard gas volumes: Nm3 at 0 °C and 1 atm, Sm3 at 15 °C\n"
+        "and 1 atm, scf at 60 °F and 14.696 psia.\n"
         "JSON: property, from, to, result (the shown text), value and result_value (numbers; null if not a number).\n"
         "Batch: zel convert - in ft < values.txt   (one answer a line; a refused line gives an empty line)");
     convert->callback([args] { RunConvert(*args); });

@@ -29,4 +29,10 @@ std::string ToUpper(std::string_view text);
 // ToUpper(a) == ToUpper(b), without making either.
 bool SameUpper(std::string_view a, std::string_view b);
 
+// Letters inserted, deleted or changed to turn `a` into `b`, letter case ignored.
+std::size_t EditDistance(std::string_view a, std::string_view b);
+// How far a name typed with `length` characters may be from the one meant and still be a typo: a few letters,
+// never most of the word.
+inline std::size_t TypoLimit(std::size_t length) { return length / 3 < 1 ? 1 : length / 3 > 3 ? 3 : length / 3; }
+
 }  // namespace zel

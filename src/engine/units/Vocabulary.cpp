@@ -1,0 +1,660 @@
+#include "engine/units/Vocabulary.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/numeric/NumberText.h"
+#include "engine/units/UConCalcs.h"
+#include "engine/units/UConGUI.h"
+
+namespace Vocabulary {
+namespace {
+
+// Exact definitions the factors below are built from (NIST SP 811, Appendix B.8 and B.9).
+constexpr double kInch = 0.0254;                     // m, exact
+constexpr double kFoot = 0.3048;                     // m, exact
+constexpr double kMile = 1609.344;                   // m, exact
+constexpr double kPound = 0.45359237;                // kg, exact
+constexpr double kGravity = 9.80665;                 // m/s2, standard acceleration of gravity, exact
+constexpr double kPoundForce = kPound * kGravity;    // N, exact
+constexpr double kGallon = 231 * kInch * kInch * kInch;  // m3, US gallon of 231 in3, exact
+constexpr double kBarrel = 42 * kGallon;             // m3, oil barrel, exact
+constexpr double kCalTh = 4.184;                     // J, thermochemical calorie, exact
+constexpr double kCalIT = 4.1868;                    // J, International Table calorie, exact
+constexpr double kBtu = 1055.05585262;               // J, International Table Btu, exact
+constexpr double kFootPound = kFoot * kPoundForce;   // J, foot pound-force, exact
+constexpr double kHorsepower = 550 * kFootPound;     // W, 550 ft lbf/s, exact
+constexpr double kAtm = 101325;                      // Pa, standard atmosphere, exact
+// The international joule as the US National Bureau of Standards converted it in 1948 (1.000 165 J); it is the
+// one the catalogue's table uses (0.99984 international joules in a joule).
+constexpr double kJouleInt = 1.000165;
+// Columns of liquid at standard gravity: mercury at 0 degC (conventional, 13 595.1 kg/m3) and water at its
+// densest, 39.2 degF (999.972 kg/m3). B.8 gives these rounded: 1.333 224 E+02 and 2.988 98 E+03 Pa.
+constexpr double kMmHg = 13595.1 * kGravity * 0.001;
+constexpr double kFtH2O392 = 999.972 * kGravity * kFoot;
+constexpr double kRankine = 5.0 / 9.0;               // K in one degree F or R
+constexpr double kGasConstant = 8.314462618;         // J/(mol K): the Avogadro and Boltzmann constants, exact
+
+// SI units in one catalogue unit, in the catalogue's order. Temperatures are kelvins in one degree.
+const std::array<std::vector<double>, UConCalcs::kPropertyCount>& CatalogueSi() {
+    constexpr double ft2 = kFoot * kFoot, ft3 = ft2 * kFoot, in2 = kInch * kInch, in3 = in2 * kInch;
+    constexpr double kcalTh = 1000 * kCalTh;
+    static const std::array<std::vector<double>, UConCalcs::kPropertyCount> si{{
+        // Length, m
+        {kInch, kFoot, 3 * kFoot, kMile, 1e-6, 1e-3, 1e-2, 1, 1e3},
+        // Area, m2: the acre of 43 560 square feet
+        {in2, ft2, 9 * ft2, 43560 * ft2, 1e-4, 1},
+        // Volume, m3: US fluid ounce, US liquid quart, US gallon, imperial gallon (4.546 09 L, exact), oil barrel
+        {kGallon / 128, kGallon / 4, kGallon, 4.54609e-3, kBarrel, in3, ft3, 27 * ft3, 1e-3, 1e-6, 1},
+        // Mass, kg: grain, avoirdupois ounce and pound, troy ounce and pound, short and long ton, g, kg, tonne
+        {kPound / 7000, kPound / 16, kPound, 480 * kPound / 7000, 5760 * kPound / 7000, 2000 * kPound, 2240 * kPound,
+         1e-3, 1, 1e3},
+        // Density, kg/m3
+        {1e3, kPound / in3, kPound / ft3, kPound / kGallon, 1},
+        // Pressure, Pa: dyn/cm2, bar, atm, kgf/cm2, mmHg (0 degC), inHg (32 degF), psi, ftH2O (39.2 degF), Pa
+        {0.1, 1e5, kAtm, kGravity * 1e4, kMmHg, kMmHg * 25.4, kPoundForce / in2, kFtH2O392, 1},
+        // Temperature, K per degree: F, C, R, K
+        {kRankine, 1, kRankine, 1},
+        // Flow rate, m3/s
+        {kGallon / 60, kGallon / 3600, ft3, ft3 / 60, kBarrel / 3600, kBarrel / 86400, 1e-3, 1.0 / 3600},
+        // Kinematic viscosity, m2/s
+        {ft2 / 3600, ft2, 1.0 / 3600, 1e-4, 1e-6},
+        // Absolute viscosity, Pa s
+        {kPound / kFoot, kPound / kFoot / 3600, kPoundForce / ft2, 1e-3, 1.0 / 3600},
+        // Energy, J: the centigrade heat unit is 1.8 Btu
+        {1, 1e3, kJouleInt, kCalTh, kcalTh, kCalIT, kBtu, 3.6e6, kHorsepower * 3600, kFootPound, 144 * kFootPound,
+         kAtm * 1e-3, 1.8 * kBtu},
+        // Power, W: metric horsepower is 75 kgf m/s
+        {kBtu / 60, kBtu / 3600, kFootPound, kFootPound / 60, kHorsepower, 75 * kGravity, 1, kCalTh, kCalIT, 1},
+        // Specific energy, J/kg
+        {1e3, 1e3 * kJouleInt, 1e3 * kCalTh, 1e3 * kCalIT, kBtu / kPound},
+        // Specific energy per degree, J/(kg K)
+        {1e3, 1e3 * kJouleInt, 1e3 * kCalTh, 1e3 * kCalIT, kBtu / kPound / kRankine},
+        // Heat flux, W/m2
+        {kBtu / 3600 / ft2, kCalTh * 1e4, kcalTh / 3600, 1e4, 1},
+        // Heat transfer coefficient, W/(m2 K)
+        {kBtu / 3600 / ft2 / kRankine, kCalTh * 1e4, kcalTh / 3600, 1e4, 1},
+        // Thermal conductivity, W/(m K)
+        {kBtu / 3600 / ft2 / kRankine * kInch, kBtu / 3600 / ft2 / kRankine * kFoot, kCalTh * 1e2, kcalTh / 3600, 1e2,
+         1},
+    }};
+    return si;
+}
+
+// The symbols a command line takes for catalogue units (psi, bar, cP, gpm ...). Each names a catalogue unit by its
+// display name: a symbol adds a way to write a unit, never a unit or a factor.
+struct Symbol {
+    const char* symbol;
+    std::int16_t property;
+    const char* unit;
+};
+constexpr Symbol kSymbols[] = {
+    {"in", 0, "Inches"},
+    {"ft", 0, "Feet"},
+    {"yd", 0, "Yards"},
+    {"mi", 0, "Miles"},
+    {"um", 0, "Microns"},
+    {"\u00b5m", 0, "Microns"},
+    {"mm", 0, "Millimeters"},
+    {"cm", 0, "Centimeters"},
+    {"m", 0, "Meters"},
+    {"km", 0, "Kilometers"},
+    {"gal", 2, "Gallons (US)"},
+    {"L", 2, "Liters"},
+    {"m3", 2, "Cubic Meters"},
+    {"ft3", 2, "Cubic Feet"},
+    {"in3", 2, "Cubic Inches"},
+    {"bbl", 2, "Barrels (Oil)"},
+    {"oz", 3, "Ounces (Avoir)"},
+    {"lb", 3, "Pound (Avoir)"},
+    {"lbm", 3, "Pound (Avoir)"},
+    {"kg", 3, "Kilograms"},
+    {"g", 3, "Grams"},
+    {"t", 3, "Metric Tons"},
+    {"psi", 5, "lb[force]/sq in."},
+    {"psia", 5, "lb[force]/sq in."},
+    {"bar", 5, "Bars"},
+    {"atm", 5, "Atmospheres"},
+    {"Pa", 5, "Pascals"},
+    {"mmHg", 5, "mm Hg at 0 C"},
+    {"inHg", 5, "in. Hg at 32 F"},
+    {"F", 6, "\u00b0F"},
+    {"degF", 6, "\u00b0F"},
+    {"C", 6, "\u00b0C"},
+    {"degC", 6, "\u00b0C"},
+    {"R", 6, "\u00b0R"},
+    {"degR", 6, "\u00b0R"},
+    {"K", 6, "\u00b0K"},
+    {"degK", 6, "\u00b0K"},
+    {"gpm", 7, "gal(US)/min"},
+    {"gph", 7, "gal(US)/hr"},
+    {"cfm", 7, "cu ft/min"},
+    {"cfs", 7, "cu ft/sec"},
+    {"bpd", 7, "bbl(42)/day"},
+    {"bph", 7, "bbl(42)/hr"},
+    {"L/s", 7, "liters/sec"},
+    {"m3/h", 7, "cu m/hr"},
+    {"cSt", 8, "Centistokes"},
+    {"St", 8, "sq cm/sec (Stokes)"},
+    {"cP", 9, "Centipoises"},
+    {"J", 10, "Absolute Joules"},
+    {"kJ", 10, "KiloJoules"},
+    {"cal", 10, "Calories"},
+    {"kcal", 10, "KiloCalories"},
+    {"BTU", 10, "British Thermal Units"},
+    {"kWh", 10, "Absolute KiloWatt-Hours"},
+    {"W", 11, "Watts (Absolute)"},
+    {"hp", 11, "Horsepower"},
+    {"BTU/h", 11, "Btu/hr"},
+};
+
+// Added units: names (display name first), quantity, and either the catalogue unit they are a multiple of or, for
+// a new quantity, SI units in one. `prefixed`: letter case names another unit (mW is not MW).
+struct Added {
+    std::vector<std::string> names;
+    std::int16_t quantity;
+    const char* base;  // catalogue display name, or nullptr
+    double amount;     // base units in one, or SI units in one when there is no base
+    bool prefixed = false;
+    bool gauge = false;
+};
+
+// Standard gas volumes as amounts of substance (ideal gas, mol in one cubic metre at the reference state).
+constexpr double MolPerM3(double pascals, double kelvins) { return pascals / (kGasConstant * kelvins); }
+constexpr double kNormal = MolPerM3(kAtm, 273.15);                        // 0 degC, 1 atm
+constexpr double kStandard = MolPerM3(kAtm, 288.15);                      // 15 degC, 1 atm
+constexpr double kStdFt3 = MolPerM3(14.696 * kPoundForce / (kInch * kInch),  // 60 degF, 14.696 psia
+                                    (60 + 459.67) * kRankine) *
+                           kFoot * kFoot * kFoot;
+
+const std::vector<Added>& AddedUnits() {
+    static const std::vector<Added> added{
+        // Length
+        {{"mil", "thou"}, 0, "Inches", 1e-3},
+        // Area
+        {{"mm2"}, 1, "Square Centimeters", 1e-2, true},
+        {{"km2"}, 1, "Square Meters", 1e6, true},
+        {{"ha", "hectare"}, 1, "Square Meters", 1e4},
+        {{"yd2"}, 1, "Square Yards", 1},
+        // Volume
+        {{"mL", "ml"}, 2, "Cubic Centimeters", 1},
+        {{"dm3"}, 2, "Liters", 1},
+        {{"yd3"}, 2, "Cubic Yards", 1},
+        {{"gal(imp)", "imp gal"}, 2, "Imperial Gallons", 1},
+        // Mass
+        {{"mg"}, 3, "Grams", 1e-3, true},
+        {{"tonne"}, 3, "Metric Tons", 1},
+        {{"klb"}, 3, "Pound (Avoir)", 1e3},
+        {{"gr", "grain"}, 3, "Grains", 1},
+        // Density
+        {{"kg/m3"}, 4, "kg/cu m", 1},
+        {{"g/cm3", "g/cc", "g/mL", "gm/cm3"}, 4, "g/cu cm", 1},
+        {{"kg/L"}, 4, "g/cu cm", 1},
+        {{"g/L"}, 4, "kg/cu m", 1},
+        {{"lb/ft3", "lb/cft"}, 4, "lb/cu ft", 1},
+        {{"lb/in3"}, 4, "lb/cu in.", 1},
+        {{"lb/gal", "lb/gal(US)"}, 4, "lb/gal (US)", 1},
+        // Pressure
+        {{"kPa", "kPa a", "kPaa"}, 5, "Pascals", 1e3, true},
+        {{"MPa", "MPa a"}, 5, "Pascals", 1e6, true},
+        {{"hPa"}, 5, "Pascals", 1e2, true},
+        {{"mbar"}, 5, "Bars", 1e-3, true},
+        {{"bara", "bar a", "Bars a"}, 5, "Bars", 1},
+        {{"ksi"}, 5, "lb[force]/sq in.", 1e3, true},
+        {{"kgf/cm2", "kg/cm2 a", "kg/cm2a", "kgf/cm2a"}, 5, "kg/sq cm", 1},
+        {{"atm a", "atma"}, 5, "Atmospheres", 1},
+        {{"Torr", "torr"}, 5, "Atmospheres", 1.0 / 760},
+        {{"inH2O"}, 5, "ft H2O at 39.2 F", 1.0 / 12},
+        {{"psig", "psi g"}, 5, "lb[force]/sq in.", 1, false, true},
+        {{"barg", "bar g", "Bars g"}, 5, "Bars", 1, false, true},
+        {{"kPag", "kPa g"}, 5, "Pascals", 1e3, true, true},
+        {{"MPag", "MPa g"}, 5, "Pascals", 1e6, true, true},
+        {{"kg/cm2g", "kg/cm2 g", "kgf/cm2g"}, 5, "kg/sq cm", 1, false, true},
+        {{"atmg", "atm g"}, 5, "Atmospheres", 1, false, true},
+        // Flow rate (volume)
+        {{"m3/s"}, 7, "cu m/hr", 3600},
+        {{"m3/d"}, 7, "cu m/hr", 1.0 / 24},
+        {{"L/min", "lpm"}, 7, "liters/sec", 1.0 / 60},
+        {{"L/h"}, 7, "liters/sec", 1.0 / 3600},
+        {{"ft3/s", "cft/sec", "cft/s"}, 7, "cu ft/sec", 1},
+        {{"ft3/min", "cft/min"}, 7, "cu ft/min", 1},
+        {{"ft3/h", "cfh"}, 7, "cu ft/min", 1.0 / 60},
+        {{"gal/min", "gpm(US)"}, 7, "gal(US)/min", 1},
+        {{"gal/h", "gal/hr"}, 7, "gal(US)/hr", 1},
+        {{"bbl/d", "bbl/day"}, 7, "bbl(42)/day", 1},
+        {{"bbl/h", "bbl/hr"}, 7, "bbl(42)/hr", 1},
+        // Kinematic viscosity
+        {{"m2/s"}, 8, "sq m/hr", 3600},
+        {{"mm2/s"}, 8, "Centistokes", 1, true},
+        {{"cm2/s", "Stokes"}, 8, "sq cm/sec (Stokes)", 1},
+        {{"ft2/s"}, 8, "sq ft/sec", 1},
+        {{"ft2/h", "ft2/hr"}, 8, "sq ft/hr", 1},
+        {{"m2/h", "m2/hr"}, 8, "sq m/hr", 1},
+        // Absolute viscosity
+        {{"Pa.s", "Pa-s", "Pas", "N.s/m2"}, 9, "Centipoises", 1e3},
+        {{"mPa.s", "mPa-s", "mPas"}, 9, "Centipoises", 1, true},
+        {{"poise"}, 9, "Centipoises", 1e2},
+        {{"lb/ft-s", "lb/ft.s", "lb/s-ft"}, 9, "lb/sec-ft", 1},
+        {{"lb/ft-h", "lb/ft.h", "lb/h-ft", "lb/ft-hr"}, 9, "lb/hr-ft", 1},
+        {{"lbf-s/ft2"}, 9, "lb[force]-sec/sq ft", 1},
+        {{"kg/m-h", "kg/m.h", "kg/h-m"}, 9, "kg/hr-m", 1},
+        {{"kg/m-s", "kg/m.s"}, 9, "kg/hr-m", 3600},
+        // Energy
+        {{"MJ"}, 10, "Absolute Joules", 1e6, true},
+        {{"GJ"}, 10, "Absolute Joules", 1e9, true},
+        {{"Wh"}, 10, "Absolute KiloWatt-Hours", 1e-3},
+        {{"MWh"}, 10, "Absolute KiloWatt-Hours", 1e3, true},
+        {{"MMBtu"}, 10, "British Thermal Units", 1e6},
+        {{"ft-lbf", "ft.lbf", "ft-lb"}, 10, "Foot-Pounds[Force]", 1},
+        {{"hp-h", "hp.h", "hph"}, 10, "Horsepower-Hours", 1},
+        // Power
+        {{"kW"}, 11, "Watts (Absolute)", 1e3, true},
+        {{"MW"}, 11, "Watts (Absolute)", 1e6, true},
+        {{"MMBtu/h", "MMBtu/hr"}, 11, "Btu/hr", 1e6},
+        {{"kcal/h", "kcal/hr"}, 11, "cal/sec", 1.0 / 3.6},
+        {{"TR", "ton of refrigeration"}, 11, "Btu/hr", 12000},
+        {{"PS"}, 11, "Metric Horsepower", 1},
+        // Specific energy
+        {{"kJ/kg"}, 12, "joules(abs)/g", 1},
+        {{"J/kg"}, 12, "joules(abs)/g", 1e-3},
+        {{"MJ/kg"}, 12, "joules(abs)/g", 1e3, true},
+        {{"J/g"}, 12, "joules(abs)/g", 1},
+        {{"kcal/kg"}, 12, "cal/g", 1},
+        // Specific energy per degree
+        {{"kJ/kg-K", "kJ/kg-C", "kJ/kg.K", "kJ/kgK"}, 13, "joules(abs)/g-K", 1},
+        {{"J/kg-K", "J/kg-C", "J/kg.K", "J/kgK"}, 13, "joules(abs)/g-K", 1e-3},
+        {{"J/g-K", "J/g-C"}, 13, "joules(abs)/g-K", 1},
+        {{"kcal/kg-K", "kcal/kg-C"}, 13, "cal/g-K", 1},
+        {{"Btu/lb-R"}, 13, "Btu/lb-\u00b0F", 1},
+        // Heat flux
+        {{"W/m2"}, 14, "joules (abs)/sec-sq m", 1},
+        {{"kW/m2"}, 14, "joules (abs)/sec-sq m", 1e3, true},
+        {{"W/cm2"}, 14, "watts (abs)/sq cm", 1},
+        {{"Btu/h-ft2", "Btu/hr-ft2", "Btu/ft2-h", "Btu/ft2-hr"}, 14, "Btu/hr-sq ft", 1},
+        {{"kcal/h-m2", "kcal/hr-m2"}, 14, "kg-cal/hr-sq m", 1},
+        // Heat transfer coefficient
+        {{"W/m2-K", "W/m2-C", "W/m2.K", "W/m2K"}, 15, "joules (abs)/sec-sq m-K", 1},
+        {{"kW/m2-K", "kW/m2-C", "kW/m2K"}, 15, "joules (abs)/sec-sq m-K", 1e3, true},
+        {{"Btu/h-ft2-F", "Btu/hr-ft2-F", "Btu/h-ft2-\u00b0F", "Btu/hr-ft2-\u00b0F"}, 15, "Btu/hr-sq ft-\u00b0F", 1},
+        {{"kcal/h-m2-K", "kcal/h-m2-C", "kcal/hr-m2-C"}, 15, "kg-cal/hr-sq m-K", 1},
+        // Thermal conductivity
+        {{"W/m-K", "W/m-C", "W/m.K", "W/mK"}, 16, "joules (abs)/sec-sq m-K per m", 1},
+        {{"Btu/h-ft-F", "Btu/hr-ft-F", "Btu/h-ft-\u00b0F", "Btu/hr-ft-\u00b0F"}, 16, "Btu/hr-sq ft-\u00b0F per ft", 1},
+        {{"Btu-in/h-ft2-F", "Btu-in/hr-ft2-F"}, 16, "Btu/hr-sq ft-\u00b0F per in.", 1},
+        {{"kcal/h-m-K", "kcal/h-m-C", "kcal/hr-m-C"}, 16, "kg-cal/hr-sq m-K per m", 1},
+        {{"W/cm-K"}, 16, "watts (abs)/sq cm-K per cm", 1},
+        // Mass flow, kg/s
+        {{"kg/s"}, kMassFlow, nullptr, 1},
+        {{"kg/min"}, kMassFlow, nullptr, 1.0 / 60},
+        {{"kg/h", "kg/hr"}, kMassFlow, nullptr, 1.0 / 3600},
+        {{"t/h", "tonne/h", "t/hr"}, kMassFlow, nullptr, 1000.0 / 3600},
+        {{"t/d", "tonne/d", "t/day"}, kMassFlow, nullptr, 1000.0 / 86400},
+        {{"lb/s", "lb/sec"}, kMassFlow, nullptr, kPound},
+        {{"lb/min"}, kMassFlow, nullptr, kPound / 60},
+        {{"lb/h", "lb/hr"}, kMassFlow, nullptr, kPound / 3600},
+        {{"klb/h", "klb/hr"}, kMassFlow, nullptr, 1000 * kPound / 3600},
+        // Velocity, m/s
+        {{"m/s"}, kVelocity, nullptr, 1},
+        {{"km/h"}, kVelocity, nullptr, 1 / 3.6},
+        {{"ft/s", "fps", "ft/sec"}, kVelocity, nullptr, kFoot},
+        {{"ft/min", "fpm"}, kVelocity, nullptr, kFoot / 60},
+        {{"in/s"}, kVelocity, nullptr, kInch},
+        {{"mph"}, kVelocity, nullptr, kMile / 3600},
+        // Standard gas flow, mol/s
+        {{"Nm3/h", "Nm3/hr"}, kGasFlow, nullptr, kNormal / 3600},
+        {{"Nm3/d"}, kGasFlow, nullptr, kNormal / 86400},
+        {{"Sm3/h", "Sm3/hr"}, kGasFlow, nullptr, kStandard / 3600},
+        {{"Sm3/d"}, kGasFlow, nullptr, kStandard / 86400},
+        {{"scfm"}, kGasFlow, nullptr, kStdFt3 / 60},
+        {{"scfh"}, kGasFlow, nullptr, kStdFt3 / 3600},
+        {{"scfd"}, kGasFlow, nullptr, kStdFt3 / 86400},
+        {{"MMscfd", "MMSCFD"}, kGasFlow, nullptr, 1e6 * kStdFt3 / 86400},
+        {{"kmol/h", "kmol/hr"}, kGasFlow, nullptr, 1000.0 / 3600},
+        {{"mol/s"}, kGasFlow, nullptr, 1},
+    };
+    return added;
+}
+
+// Spellings compared without blanks, joiners and exponent marks: "kg/m^3", "kg/m³", "W/(m2·K)", "Pa.s" and "Pa s"
+// are "kg/m3", "W/m2K" and "Pas".
+std::string Canonical(std::string_view name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const std::string_view rest = name.substr(i);
+        if (c == ' ' || c == '-' || c == '.' || c == '*' || c == '^' || c == '(' || c == ')' || c == '\t') continue;
+        if (rest.starts_with("\u00b7") || rest.starts_with("\u22c5")) {  // middle dot, dot operator
+            i += rest.starts_with("\u00b7") ? 1 : 2;
+            continue;
+        }
+        if (rest.starts_with("\u00b2") || rest.starts_with("\u00b3")) {  // superscript two, three
+            out += rest[1] == '\xb2' ? '2' : '3';
+            ++i;
+            continue;
+        }
+        if (rest.starts_with("\u00b5") || rest.starts_with("\u03bc")) {  // micro sign, Greek mu
+            out += 'u';
+            ++i;
+            continue;
+        }
+        if (rest.starts_with("\u00b0")) {  // the degree sign: "Btu/h-ft2-°F" is "Btu/h-ft2-F"
+            ++i;
+            continue;
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+struct Index {
+    std::vector<Unit> units;
+    std::size_t catalogueCount = 0;
+    std::vector<std::size_t> propertyStart;  // first catalogue unit of each property
+    std::multimap<std::string, std::size_t> exact, folded;  // added names: canonical, and canonical folded
+};
+
+const Index& TheIndex() {
+    static const Index index = [] {
+        Index ix;
+        const auto& si = CatalogueSi();
+        for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p) {
+            ix.propertyStart.push_back(ix.units.size());
+            for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
+                Unit unit;
+                unit.quantity = p;
+                unit.catalogueUnit = u;
+                unit.si = si[static_cast<std::size_t>(p)].at(static_cast<std::size_t>(u));
+                unit.names = UConCalcs::AcceptedNames(p, u);
+                ix.units.push_back(std::move(unit));
+            }
+        }
+        ix.propertyStart.push_back(ix.units.size());
+        ix.catalogueCount = ix.units.size();
+        // Temperatures: kelvins at each scale's zero.
+        const std::size_t t = ix.propertyStart[UConCalcs::kTemperature];
+        ix.units[t + 0].offset = 459.67 * kRankine;
+        ix.units[t + 1].offset = 273.15;
+        for (const Symbol& s : kSymbols) {
+            const std::int16_t u = UConCalcs::UnitsIndex(s.property, s.unit);
+            ix.units[ix.propertyStart[static_cast<std::size_t>(s.property)] + static_cast<std::size_t>(u)]
+                .names.push_back(s.symbol);
+        }
+        for (const Added& a : AddedUnits()) {
+            Unit unit;
+            unit.quantity = a.quantity;
+            unit.gauge = a.gauge;
+            unit.names = a.names;
+            if (a.base) {
+                unit.base = UConCalcs::UnitsIndex(a.quantity, a.base);
+                unit.multiple = a.amount;
+                unit.si = a.amount * si[static_cast<std::size_t>(a.quantity)].at(static_cast<std::size_t>(unit.base));
+            } else {
+                unit.si = a.amount;
+            }
+            const std::size_t at = ix.units.size();
+            for (const std::string& n : a.names) {
+                ix.exact.emplace(Canonical(n), at);
+                if (!a.prefixed) ix.folded.emplace(Folded(Canonical(n)), at);
+            }
+            ix.units.push_back(std::move(unit));
+        }
+        return ix;
+    }();
+    return index;
+}
+
+bool InQuantity(const Unit& u, std::int16_t quantity) { return quantity < 0 || u.quantity == quantity; }
+
+// The one unit that `range` of index entries names within `quantity`, if they all agree.
+template <class Range>
+const Unit* Agreed(const Range& range, std::int16_t quantity) {
+    const Unit* found = nullptr;
+    for (auto it = range.first; it != range.second; ++it) {
+        const Unit& u = TheIndex().units[it->second];
+        if (!InQuantity(u, quantity)) continue;
+        if (found && found != &u) return nullptr;
+        found = &u;
+    }
+    return found;
+}
+
+constexpr std::array<std::string_view, 9> kPrefixes{"k", "M", "m", "G", "h", "c", "u", "n", "d"};
+
+// `a` and `b` are one name with different SI prefixes (or one with a prefix and one without).
+bool DifferByPrefix(std::string_view a, std::string_view b) {
+    auto stripped = [](std::string_view s, std::string_view prefix) -> std::optional<std::string> {
+        if (prefix.empty()) return Folded(s);
+        if (s.size() > prefix.size() && s.starts_with(prefix)) return Folded(s.substr(prefix.size()));
+        return std::nullopt;
+    };
+    std::vector<std::string_view> all(kPrefixes.begin(), kPrefixes.end());
+    all.push_back("");
+    for (std::string_view pa : all)
+        for (std::string_view pb : all) {
+            if (Folded(pa) == Folded(pb)) continue;
+            const auto ra = stripped(a, pa), rb = stripped(b, pb);
+            if (ra && rb && *ra == *rb && !ra->empty()) return true;
+        }
+    return false;
+}
+
+// `a` and `b` differ only in the letters of temperature scales whose degrees differ (W/m2-F and W/m2-K: 1.8 times).
+bool DifferByDegree(std::string_view a, std::string_view b) {
+    if (a.size() != b.size() || a == b) return false;
+    auto kind = [](char c) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return c == 'F' || c == 'R' ? 1 : c == 'C' || c == 'K' ? 2 : 0;
+    };
+    bool degrees = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (kind(a[i]) == 0 || kind(b[i]) == 0) return false;
+        degrees = degrees || kind(a[i]) != kind(b[i]);
+    }
+    return degrees;
+}
+
+}  // namespace
+
+std::string QuantityName(std::int16_t quantity) {
+    switch (quantity) {
+        case kMassFlow: return "Mass Flow";
+        case kVelocity: return "Velocity";
+        case kGasFlow: return "Standard Gas Flow";
+        default: return UConCalcs::GetPropertyName(quantity);
+    }
+}
+
+std::int16_t QuantityIndex(std::string_view name) {
+    for (std::int16_t q = 0; q < kQuantityCount; ++q)
+        if (zel::SameUpper(QuantityName(q), name)) return q;
+    return -1;
+}
+
+std::string QuantityNote(std::int16_t quantity) {
+    switch (quantity) {
+        case kGasFlow:
+            return "Standard gas volumes as amounts of an ideal gas: Nm3 at 0 \u00b0C and 1 atm, Sm3 at 15 \u00b0C "
+                   "and 1 atm, scf (scfm, scfh, scfd, MMscfd) at 60 \u00b0F and 14.696 psia.";
+        default: return "";
+    }
+}
+
+const std::vector<Unit>& All() { return TheIndex().units; }
+
+std::vector<const Unit*> Added(std::int16_t quantity) {
+    std::vector<const Unit*> out;
+    const Index& ix = TheIndex();
+    for (std::size_t i = ix.catalogueCount; i < ix.units.size(); ++i)
+        if (ix.units[i].quantity == quantity) out.push_back(&ix.units[i]);
+    return out;
+}
+
+const Unit* Catalogue(std::int16_t property, std::int16_t index) {
+    const Index& ix = TheIndex();
+    if (property < 0 || property >= UConCalcs::kPropertyCount || index < 0) return nullptr;
+    const std::size_t at = ix.propertyStart[static_cast<std::size_t>(property)] + static_cast<std::size_t>(index);
+    return at < ix.propertyStart[static_cast<std::size_t>(property) + 1] ? &ix.units[at] : nullptr;
+}
+
+const Unit* Find(std::string_view name, std::int16_t quantity) {
+    const Index& ix = TheIndex();
+    // The catalogue's names and aliases, as the Units page looks them up.
+    const std::int16_t first = quantity < 0 ? 0 : quantity;
+    const std::int16_t last = quantity < 0 ? UConCalcs::kPropertyCount : std::min(quantity + 1, int(UConCalcs::kPropertyCount));
+    for (std::int16_t p = first; p < last; ++p)
+        if (std::int16_t u = UConCalcs::UnitsIndex(p, name); u >= 0) return Catalogue(p, u);
+    // Symbols: as written first ("mm", "Pa"), then with letter case ignored when all such symbols agree.
+    for (const Symbol& s : kSymbols)
+        if (name == s.symbol && (quantity < 0 || s.property == quantity))
+            return Catalogue(s.property, UConCalcs::UnitsIndex(s.property, s.unit));
+    const Unit* found = nullptr;
+    for (const Symbol& s : kSymbols) {
+        if (Folded(name) != Folded(s.symbol) || !(quantity < 0 || s.property == quantity)) continue;
+        const Unit* u = Catalogue(s.property, UConCalcs::UnitsIndex(s.property, s.unit));
+        if (found && found != u) return nullptr;  // ambiguous
+        found = u;
+    }
+    if (found) return found;
+    // The added names: as written, then letter case ignored where it cannot name another unit.
+    const std::string key = Canonical(name);
+    if (key.empty()) return nullptr;
+    if (const Unit* u = Agreed(ix.exact.equal_range(key), quantity)) return u;
+    return Agreed(ix.folded.equal_range(Folded(key)), quantity);
+}
+
+std::vector<std::string> SuggestionCandidates(std::string_view typed, std::int16_t quantity) {
+    std::vector<std::string> out;
+    const std::string t = Canonical(typed);
+    for (const Unit& u : All()) {
+        if (!InQuantity(u, quantity)) continue;
+        for (const std::string& n : u.names) {
+            const std::string c = Canonical(n);
+            // Letter case alone: safe unless the first letter, where a prefix sits, changes (mpa is not MPa).
+            if (Folded(c) == Folded(t) && !c.empty() && !t.empty() && c[0] != t[0]) continue;
+            if (DifferByPrefix(t, c) || DifferByDegree(t, c)) continue;
+            // A prefix more or less and a degree of another size at once (W/m2-F and kW/m2-K).
+            const bool prefixAndDegree = std::any_of(kPrefixes.begin(), kPrefixes.end(), [&](std::string_view p) {
+                return (c.starts_with(p) && DifferByDegree(t, c.substr(p.size()))) ||
+                       (t.starts_with(p) && DifferByDegree(t.substr(p.size()), c));
+            });
+            if (prefixAndDegree) continue;
+            // One of the two has a prefix the other lacks: kPascal is nearer to Pascals without its k.
+            const std::size_t d = zel::EditDistance(t, c);
+            const bool prefixMissing = std::any_of(kPrefixes.begin(), kPrefixes.end(), [&](std::string_view p) {
+                return (t.size() > p.size() + 1 && t.starts_with(p) && zel::EditDistance(t.substr(p.size()), c) < d) ||
+                       (c.size() > p.size() + 1 && c.starts_with(p) && zel::EditDistance(t, c.substr(p.size())) < d);
+            });
+            if (prefixMissing) continue;
+            out.push_back(n);
+        }
+    }
+    return out;
+}
+
+std::string Suggest(std::string_view typed, std::int16_t quantity) {
+    if (typed.size() > 64) return "";
+    std::size_t best = zel::TypoLimit(typed.size()) + 1;
+    std::string name;
+    const Unit* unit = nullptr;
+    bool ambiguous = false;
+    for (const std::string& c : SuggestionCandidates(typed, quantity)) {
+        const std::size_t d = zel::EditDistance(c, typed);
+        const Unit* u = Find(c, quantity);
+        if (d < best) {
+            best = d;
+            name = c;
+            unit = u;
+            ambiguous = false;
+        } else if (d == best && u && unit && !SameUnit(*u, *unit)) {
+            ambiguous = true;
+        }
+    }
+    return ambiguous ? "" : name;
+}
+
+bool SameUnit(const Unit& a, const Unit& b) {
+    if (&a == &b) return true;
+    return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&
+           std::fabs(a.si - b.si) <= 1e-12 * std::fabs(b.si);
+}
+
+Result Convert(double value, const Unit& from, const Unit& to, const Options& options) {
+    Result r;
+    if (from.quantity != to.quantity) {
+        r.error = "'" + from.name() + "' is a unit of " + QuantityName(from.quantity) + ", '" + to.name() +
+                  "' of " + QuantityName(to.quantity);
+        return r;
+    }
+    const bool gauge = from.gauge || to.gauge;
+    const std::string vacuum = "a pressure below vacuum (an absolute pressure under 0)";
+    if (!options.exact) {
+        const std::int16_t p = from.quantity;
+        const std::int16_t fromBase = from.catalogueUnit >= 0 ? from.catalogueUnit : from.base;
+        const std::int16_t toBase = to.catalogueUnit >= 0 ? to.catalogueUnit : to.base;
+        if (fromBase >= 0 && toBase >= 0) {
+            // The catalogue's table between the two catalogue units, as the Units page converts.
+            auto table = [&](double v, std::int16_t a, std::int16_t b) {
+                double out = 0;
+                UConGUI::GetUCFinalValue(p, UConCalcs::UnitsName(p, a), v, UConCalcs::UnitsName(p, b), out);
+                return out;
+            };
+            double v = value * from.multiple;
+            if (gauge) {
+                // The atmosphere in each side's unit by the table from atmospheres.
+                const double atm = options.atmospherePa / kAtm;
+                constexpr std::int16_t kAtmospheres = 2;
+                if (from.gauge) v += table(atm, kAtmospheres, fromBase);
+                if (v < 0) {
+                    r.error = vacuum;
+                    return r;
+                }
+                v = table(v, fromBase, toBase);
+                if (to.gauge) v -= table(atm, kAtmospheres, toBase);
+            } else {
+                v = table(v, fromBase, toBase);
+            }
+            r.value = v / to.multiple;
+            return r;
+        }
+    }
+    double si = value * from.si + from.offset;
+    if (from.gauge) si += options.atmospherePa;
+    if (gauge && si < 0) {
+        r.error = vacuum;
+        return r;
+    }
+    if (to.gauge) si -= options.atmospherePa;
+    r.value = (si - to.offset) / to.si;
+    return r;
+}
+
+std::string ExactText(double value, int digits) {
+    std::array<char, 64> buf{};
+    const auto res = digits > 0 ? std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general,
+                                                std::min(digits, 17))
+                                : std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), res.ptr);
+}
+
+std::optional<double> PressureInPascals(std::string_view text) {
+    text = zel::Trim(text);
+    double v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    const std::string_view unit = zel::Trim(text.substr(static_cast<std::size_t>(res.ptr - text.data())));
+    const Unit* u = unit.empty() ? nullptr : Find(unit, kPressure);
+    if (!u || u->gauge) return std::nullopt;
+    return v * u->si;
+}
+
+}  // namespace Vocabulary

@@ -1,0 +1,87 @@
+#pragma once
+// Every unit name an engineer types, in one place: the catalogue's units with their names, aliases and symbols,
+// further units defined as exact multiples of a catalogue unit (kPa, kW, kg/m3 ...), gauge pressures, and three
+// quantities the catalogue lacks (mass flow, velocity, standard gas flow).
+//
+// Two ways to convert. By the tables: a catalogue unit converts by the catalogue's own factor table, exactly as the
+// Units page does, and an added unit goes through the catalogue unit it is a multiple of; a new quantity has no
+// table and uses its definitions. Exactly: every factor from its definition (SI per unit, below).
+//
+// Definitions: NIST Special Publication 811 (2008 edition), Appendix B.8 "Factors for units listed
+// alphabetically" and B.9 "Factors for units listed by kind of quantity". Where B.8 gives a rounded factor, the
+// value below says which definition it comes from instead.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vocabulary {
+
+// Quantities: the catalogue's seventeen properties keep their indices; three follow them.
+inline constexpr std::int16_t kPressure = 5;
+inline constexpr std::int16_t kMassFlow = 17;
+inline constexpr std::int16_t kVelocity = 18;
+inline constexpr std::int16_t kGasFlow = 19;
+inline constexpr std::int16_t kQuantityCount = 20;
+
+std::string QuantityName(std::int16_t quantity);  // the catalogue's names, then "Mass Flow", "Velocity" ...
+std::int16_t QuantityIndex(std::string_view name);  // letter case ignored; -1 if none
+// What a quantity's units assume, for listings and help ("" for most).
+std::string QuantityNote(std::int16_t quantity);
+
+struct Unit {
+    std::int16_t quantity = -1;
+    std::int16_t catalogueUnit = -1;  // the catalogue's own unit (its index in the property), or -1
+    std::int16_t base = -1;           // for an added unit: the catalogue unit it is a multiple of, or -1
+    double multiple = 1;              // base units in one unit
+    double si = 0;                    // SI units in one unit (temperatures: kelvins in one degree)
+    double offset = 0;                // temperatures: kelvins at the scale's zero
+    bool gauge = false;               // a gauge pressure: absolute = gauge + atmosphere
+    std::vector<std::string> names;   // display name first
+    const std::string& name() const { return names.front(); }
+};
+
+// Every unit, catalogue units first in catalogue order.
+const std::vector<Unit>& All();
+// The added units of one quantity (not the catalogue's), in listing order.
+std::vector<const Unit*> Added(std::int16_t quantity);
+// The catalogue unit `index` of `property`.
+const Unit* Catalogue(std::int16_t property, std::int16_t index);
+
+// A unit by any of its names. The catalogue's names and aliases (letter case ignored) and then its symbols come
+// first, as they always have; the added names follow, where letter case matters when it could name another unit
+// (MW and mW, MPa and mPa). `quantity` -1 looks in every quantity.
+const Unit* Find(std::string_view name, std::int16_t quantity = -1);
+
+// Names worth suggesting for a mistyped `typed`: of `quantity` only (when not -1), and never one that differs from
+// `typed` by an SI prefix, by the letter case of its first letter where that would name another unit, or by the
+// letter of a temperature scale whose degree is another size (W/m2-F is not W/m2-K).
+std::vector<std::string> SuggestionCandidates(std::string_view typed, std::int16_t quantity = -1);
+// The one safe suggestion for `typed`: the nearest candidate within a typo's reach, or "" when there is none or
+// when names of two different units are equally near (mils: mil or Miles?).
+std::string Suggest(std::string_view typed, std::int16_t quantity = -1);
+
+struct Options {
+    bool exact = false;           // factors from their definitions instead of the tables
+    double atmospherePa = 101325;  // for gauge pressures
+};
+
+struct Result {
+    double value = 0;
+    std::string error;  // not empty: no value
+};
+
+// `value` in `from` converted to `to` (same quantity).
+Result Convert(double value, const Unit& from, const Unit& to, const Options& options = {});
+
+// Whether two units are the same unit, whatever they are called.
+bool SameUnit(const Unit& a, const Unit& b);
+
+// Shortest text that reads back as the same double; or `digits` significant digits when above 0.
+std::string ExactText(double value, int digits = 0);
+
+// A pressure with its unit ("14.2 psia", "0.97atm", "98 kPa") in pascals; empty if not one.
+std::optional<double> PressureInPascals(std::string_view text);
+
+}  // namespace Vocabulary
