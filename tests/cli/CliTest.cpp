@@ -393,6 +393,48 @@ TEST(ZelNames, SymbolsConvertAsTheirUnitsAndNearMissesGetASuggestion) {
     }
 }
 
+TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"convert", "100", "kPa", "psi"}, "14.504\n"},  // by the page's table: 1000 Pa, then Pa -> psi
+        {{"convert", "100", "kPa", "psi", "--exact"}, "14.50377377302092\n"},  // the double nearest the true value
+        {{"convert", "100", "kPa", "psi", "--digits", "4"}, "14.5\n"},
+        {{"convert", "1", "psi", "Pa", "--exact"}, "6894.757293168362\n"},
+        {{"convert", "0", "psig", "psia"}, "14.696\n"},
+        {{"convert", "0", "psig", "kPa", "--exact", "--atm", "90 kPa"}, "90\n"},
+        {{"convert", "1", "barg", "bar", "--exact"}, "2.01325\n"},
+        {{"convert", "3600", "kg/h", "kg/s"}, "1\n"},
+        {{"convert", "1", "kmol/h", "Nm3/h", "--digits", "6"}, "22.414\n"},
+        {{"convert", "12", "in", "ft", "--exact"}, "1\n"},
+        {{"convert", "12", "in", "ft"}, "0.999996\n"},  // the page's own figure, unchanged
+        {{"convert", "1", "W/(m\u00b2\u00b7K)", "Btu/h-ft2-F", "--digits", "7"}, "0.1761102\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Zel(c.args);
+        EXPECT_EQ(r.out, c.out) << c.args[2] << " -> " << c.args[3] << ": " << r.err;
+        EXPECT_EQ(r.status, 0);
+    }
+    const Case refused[] = {
+        {{"convert", "-15", "psig", "psia"}, "zel: -15 psig is a pressure below vacuum (an absolute pressure under 0)\n"},
+        {{"convert", "1", "psia", "kPa", "--atm", "1 atm"},
+         "zel: --atm applies to gauge pressure units only (psig, barg, kPag, MPag, kg/cm2g, atmg)\n"},
+        {{"convert", "1", "psig", "kPa", "--atm", "14.7"},
+         "zel: --atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '14.7'\n"},
+        {{"convert", "1", "W/m2", "W/m2-K"}, "zel: 'W/m2-K' is a unit of Heat Transfer Coefficient, not of Heat Flux\n"},
+        {{"convert", "1", "kw", "hp"}, "zel: 'kw' is not a unit of any property; did you mean 'kW'?\n"},
+        {{"convert", "1", "mw", "hp"}, "zel: 'mw' is not a unit of any property\n"},
+        {{"convert", "1", "psi", "kg"}, "zel: 'kg' is a unit of Mass, not of Pressure\n"},
+    };
+    for (const Case& c : refused) {
+        const Result r = Zel(c.args);
+        EXPECT_EQ(r.err, c.out);
+        EXPECT_EQ(r.status, 2);
+    }
+}
+
 TEST(ZelInput, SilentWrongAnswersAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
         {"steam", "pressure", "1e308", "--pressure-unit", "Bars g", "--atm", "-1e308"},  // NaN pressure

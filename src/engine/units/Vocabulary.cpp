@@ -14,71 +14,71 @@ namespace Vocabulary {
 namespace {
 
 // Exact definitions the factors below are built from (NIST SP 811, Appendix B.8 and B.9).
-constexpr double kInch = 0.0254;                     // m, exact
-constexpr double kFoot = 0.3048;                     // m, exact
-constexpr double kMile = 1609.344;                   // m, exact
-constexpr double kPound = 0.45359237;                // kg, exact
-constexpr double kGravity = 9.80665;                 // m/s2, standard acceleration of gravity, exact
-constexpr double kPoundForce = kPound * kGravity;    // N, exact
-constexpr double kGallon = 231 * kInch * kInch * kInch;  // m3, US gallon of 231 in3, exact
-constexpr double kBarrel = 42 * kGallon;             // m3, oil barrel, exact
-constexpr double kCalTh = 4.184;                     // J, thermochemical calorie, exact
-constexpr double kCalIT = 4.1868;                    // J, International Table calorie, exact
-constexpr double kBtu = 1055.05585262;               // J, International Table Btu, exact
-constexpr double kFootPound = kFoot * kPoundForce;   // J, foot pound-force, exact
-constexpr double kHorsepower = 550 * kFootPound;     // W, 550 ft lbf/s, exact
-constexpr double kAtm = 101325;                      // Pa, standard atmosphere, exact
+constexpr long double kInch = 0.0254L;                     // m, exact
+constexpr long double kFoot = 0.3048L;                     // m, exact
+constexpr long double kMile = 1609.344L;                   // m, exact
+constexpr long double kPound = 0.45359237L;                // kg, exact
+constexpr long double kGravity = 9.80665L;                 // m/s2, standard acceleration of gravity, exact
+constexpr long double kPoundForce = kPound * kGravity;    // N, exact
+constexpr long double kGallon = 231 * kInch * kInch * kInch;  // m3, US gallon of 231 in3, exact
+constexpr long double kBarrel = 42 * kGallon;             // m3, oil barrel, exact
+constexpr long double kCalTh = 4.184L;                     // J, thermochemical calorie, exact
+constexpr long double kCalIT = 4.1868L;                    // J, International Table calorie, exact
+constexpr long double kBtu = 1055.05585262L;               // J, International Table Btu, exact
+constexpr long double kFootPound = kFoot * kPoundForce;   // J, foot pound-force, exact
+constexpr long double kHorsepower = 550 * kFootPound;     // W, 550 ft lbf/s, exact
+constexpr long double kAtm = 101325;                      // Pa, standard atmosphere, exact
 // The international joule as the US National Bureau of Standards converted it in 1948 (1.000 165 J); it is the
 // one the catalogue's table uses (0.99984 international joules in a joule).
-constexpr double kJouleInt = 1.000165;
+constexpr long double kJouleInt = 1.000165L;
 // Columns of liquid at standard gravity: mercury at 0 degC (conventional, 13 595.1 kg/m3) and water at its
 // densest, 39.2 degF (999.972 kg/m3). B.8 gives these rounded: 1.333 224 E+02 and 2.988 98 E+03 Pa.
-constexpr double kMmHg = 13595.1 * kGravity * 0.001;
-constexpr double kFtH2O392 = 999.972 * kGravity * kFoot;
-constexpr double kRankine = 5.0 / 9.0;               // K in one degree F or R
-constexpr double kGasConstant = 8.314462618;         // J/(mol K): the Avogadro and Boltzmann constants, exact
+constexpr long double kMmHg = 13595.1L * kGravity * 0.001L;
+constexpr long double kFtH2O392 = 999.972L * kGravity * kFoot;
+constexpr long double kRankine = 5.0L / 9.0L;               // K in one degree F or R
+constexpr long double kGasConstant = 8.314462618L;         // J/(mol K): the Avogadro and Boltzmann constants, exact
 
 // SI units in one catalogue unit, in the catalogue's order. Temperatures are kelvins in one degree.
-const std::array<std::vector<double>, UConCalcs::kPropertyCount>& CatalogueSi() {
-    constexpr double ft2 = kFoot * kFoot, ft3 = ft2 * kFoot, in2 = kInch * kInch, in3 = in2 * kInch;
-    constexpr double kcalTh = 1000 * kCalTh;
-    static const std::array<std::vector<double>, UConCalcs::kPropertyCount> si{{
+const std::array<std::vector<long double>, UConCalcs::kPropertyCount>& CatalogueSi() {
+    constexpr long double ft2 = kFoot * kFoot, ft3 = ft2 * kFoot, in2 = kInch * kInch, in3 = in2 * kInch;
+    constexpr long double kcalTh = 1000 * kCalTh;
+    static const std::array<std::vector<long double>, UConCalcs::kPropertyCount> si{{
         // Length, m
-        {kInch, kFoot, 3 * kFoot, kMile, 1e-6, 1e-3, 1e-2, 1, 1e3},
+        {kInch, kFoot, 3 * kFoot, kMile, 1e-6L, 1e-3L, 1e-2L, 1, 1e3L},
         // Area, m2: the acre of 43 560 square feet
-        {in2, ft2, 9 * ft2, 43560 * ft2, 1e-4, 1},
+        {in2, ft2, 9 * ft2, 43560 * ft2, 1e-4L, 1},
         // Volume, m3: US fluid ounce, US liquid quart, US gallon, imperial gallon (4.546 09 L, exact), oil barrel
-        {kGallon / 128, kGallon / 4, kGallon, 4.54609e-3, kBarrel, in3, ft3, 27 * ft3, 1e-3, 1e-6, 1},
+        {kGallon / 128, kGallon / 4, kGallon, 4.54609e-3L, kBarrel, in3, ft3, 27 * ft3, 1e-3L, 1e-6L, 1},
         // Mass, kg: grain, avoirdupois ounce and pound, troy ounce and pound, short and long ton, g, kg, tonne
         {kPound / 7000, kPound / 16, kPound, 480 * kPound / 7000, 5760 * kPound / 7000, 2000 * kPound, 2240 * kPound,
-         1e-3, 1, 1e3},
+         1e-3L, 1, 1e3L},
         // Density, kg/m3
-        {1e3, kPound / in3, kPound / ft3, kPound / kGallon, 1},
+        {1e3L, kPound / in3, kPound / ft3, kPound / kGallon, 1},
         // Pressure, Pa: dyn/cm2, bar, atm, kgf/cm2, mmHg (0 degC), inHg (32 degF), psi, ftH2O (39.2 degF), Pa
-        {0.1, 1e5, kAtm, kGravity * 1e4, kMmHg, kMmHg * 25.4, kPoundForce / in2, kFtH2O392, 1},
+        {0.1L, 1e5L, kAtm, kGravity * 1e4L, kMmHg, kMmHg * 25.4L, kPoundForce / in2, kFtH2O392, 1},
         // Temperature, K per degree: F, C, R, K
         {kRankine, 1, kRankine, 1},
         // Flow rate, m3/s
-        {kGallon / 60, kGallon / 3600, ft3, ft3 / 60, kBarrel / 3600, kBarrel / 86400, 1e-3, 1.0 / 3600},
+        {kGallon / 60, kGallon / 3600, ft3, ft3 / 60, kBarrel / 3600, kBarrel / 86400, 1e-3L, 1.0L / 3600},
         // Kinematic viscosity, m2/s
-        {ft2 / 3600, ft2, 1.0 / 3600, 1e-4, 1e-6},
+        {ft2 / 3600, ft2, 1.0L / 3600, 1e-4L, 1e-6L},
         // Absolute viscosity, Pa s
-        {kPound / kFoot, kPound / kFoot / 3600, kPoundForce / ft2, 1e-3, 1.0 / 3600},
+        {kPound / kFoot, kPound / kFoot / 3600, kPoundForce / ft2, 1e-3L, 1.0L / 3600},
         // Energy, J: the centigrade heat unit is 1.8 Btu
-        {1, 1e3, kJouleInt, kCalTh, kcalTh, kCalIT, kBtu, 3.6e6, kHorsepower * 3600, kFootPound, 144 * kFootPound,
-         kAtm * 1e-3, 1.8 * kBtu},
+        {1, 1e3L, kJouleInt, kCalTh, kcalTh, kCalIT, kBtu, 3.6e6L, kHorsepower * 3600, kFootPound, 144 * kFootPound,
+         kAtm * 1e-3L, 1.8L * kBtu},
         // Power, W: metric horsepower is 75 kgf m/s
         {kBtu / 60, kBtu / 3600, kFootPound, kFootPound / 60, kHorsepower, 75 * kGravity, 1, kCalTh, kCalIT, 1},
         // Specific energy, J/kg
-        {1e3, 1e3 * kJouleInt, 1e3 * kCalTh, 1e3 * kCalIT, kBtu / kPound},
+        {1e3L, 1e3L * kJouleInt, 1e3L * kCalTh, 1e3L * kCalIT, kBtu / kPound},
         // Specific energy per degree, J/(kg K)
-        {1e3, 1e3 * kJouleInt, 1e3 * kCalTh, 1e3 * kCalIT, kBtu / kPound / kRankine},
+        {1e3L, 1e3L * kJouleInt, 1e3L * kCalTh, 1e3L * kCalIT, kBtu / kPound / kRankine},
         // Heat flux, W/m2
-        {kBtu / 3600 / ft2, kCalTh * 1e4, kcalTh / 3600, 1e4, 1},
+        {kBtu / 3600 / ft2, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
         // Heat transfer coefficient, W/(m2 K)
-        {kBtu / 3600 / ft2 / kRankine, kCalTh * 1e4, kcalTh / 3600, 1e4, 1},
+        {kBtu / 3600 / ft2 / kRankine, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
         // Thermal conductivity, W/(m K)
-        {kBtu / 3600 / ft2 / kRankine * kInch, kBtu / 3600 / ft2 / kRankine * kFoot, kCalTh * 1e2, kcalTh / 3600, 1e2,
+        {kBtu / 3600 / ft2 / kRankine * kInch, kBtu / 3600 / ft2 / kRankine * kFoot, kCalTh * 1e2L, kcalTh / 3600, 1e2L,
          1},
     }};
     return si;
@@ -157,27 +157,27 @@ struct Added {
     std::vector<std::string> names;
     std::int16_t quantity;
     const char* base;  // catalogue display name, or nullptr
-    double amount;     // base units in one, or SI units in one when there is no base
+    long double amount;     // base units in one, or SI units in one when there is no base
     bool prefixed = false;
     bool gauge = false;
 };
 
 // Standard gas volumes as amounts of substance (ideal gas, mol in one cubic metre at the reference state).
-constexpr double MolPerM3(double pascals, double kelvins) { return pascals / (kGasConstant * kelvins); }
-constexpr double kNormal = MolPerM3(kAtm, 273.15);                        // 0 degC, 1 atm
-constexpr double kStandard = MolPerM3(kAtm, 288.15);                      // 15 degC, 1 atm
-constexpr double kStdFt3 = MolPerM3(14.696 * kPoundForce / (kInch * kInch),  // 60 degF, 14.696 psia
-                                    (60 + 459.67) * kRankine) *
+constexpr long double MolPerM3(long double pascals, long double kelvins) { return pascals / (kGasConstant * kelvins); }
+constexpr long double kNormal = MolPerM3(kAtm, 273.15L);                        // 0 degC, 1 atm
+constexpr long double kStandard = MolPerM3(kAtm, 288.15L);                      // 15 degC, 1 atm
+constexpr long double kStdFt3 = MolPerM3(14.696L * kPoundForce / (kInch * kInch),  // 60 degF, 14.696 psia
+                                    (60 + 459.67L) * kRankine) *
                            kFoot * kFoot * kFoot;
 
 const std::vector<Added>& AddedUnits() {
     static const std::vector<Added> added{
         // Length
-        {{"mil", "thou"}, 0, "Inches", 1e-3},
+        {{"mil", "thou"}, 0, "Inches", 1e-3L},
         // Area
-        {{"mm2"}, 1, "Square Centimeters", 1e-2, true},
-        {{"km2"}, 1, "Square Meters", 1e6, true},
-        {{"ha", "hectare"}, 1, "Square Meters", 1e4},
+        {{"mm2"}, 1, "Square Centimeters", 1e-2L, true},
+        {{"km2"}, 1, "Square Meters", 1e6L, true},
+        {{"ha", "hectare"}, 1, "Square Meters", 1e4L},
         {{"yd2"}, 1, "Square Yards", 1},
         // Volume
         {{"mL", "ml"}, 2, "Cubic Centimeters", 1},
@@ -185,9 +185,9 @@ const std::vector<Added>& AddedUnits() {
         {{"yd3"}, 2, "Cubic Yards", 1},
         {{"gal(imp)", "imp gal"}, 2, "Imperial Gallons", 1},
         // Mass
-        {{"mg"}, 3, "Grams", 1e-3, true},
+        {{"mg"}, 3, "Grams", 1e-3L, true},
         {{"tonne"}, 3, "Metric Tons", 1},
-        {{"klb"}, 3, "Pound (Avoir)", 1e3},
+        {{"klb"}, 3, "Pound (Avoir)", 1e3L},
         {{"gr", "grain"}, 3, "Grains", 1},
         // Density
         {{"kg/m3"}, 4, "kg/cu m", 1},
@@ -198,30 +198,30 @@ const std::vector<Added>& AddedUnits() {
         {{"lb/in3"}, 4, "lb/cu in.", 1},
         {{"lb/gal", "lb/gal(US)"}, 4, "lb/gal (US)", 1},
         // Pressure
-        {{"kPa", "kPa a", "kPaa"}, 5, "Pascals", 1e3, true},
-        {{"MPa", "MPa a"}, 5, "Pascals", 1e6, true},
-        {{"hPa"}, 5, "Pascals", 1e2, true},
-        {{"mbar"}, 5, "Bars", 1e-3, true},
+        {{"kPa", "kPa a", "kPaa"}, 5, "Pascals", 1e3L, true},
+        {{"MPa", "MPa a"}, 5, "Pascals", 1e6L, true},
+        {{"hPa"}, 5, "Pascals", 1e2L, true},
+        {{"mbar"}, 5, "Bars", 1e-3L, true},
         {{"bara", "bar a", "Bars a"}, 5, "Bars", 1},
-        {{"ksi"}, 5, "lb[force]/sq in.", 1e3, true},
+        {{"ksi"}, 5, "lb[force]/sq in.", 1e3L, true},
         {{"kgf/cm2", "kg/cm2 a", "kg/cm2a", "kgf/cm2a"}, 5, "kg/sq cm", 1},
         {{"atm a", "atma"}, 5, "Atmospheres", 1},
-        {{"Torr", "torr"}, 5, "Atmospheres", 1.0 / 760},
-        {{"inH2O"}, 5, "ft H2O at 39.2 F", 1.0 / 12},
+        {{"Torr", "torr"}, 5, "Atmospheres", 1.0L / 760},
+        {{"inH2O"}, 5, "ft H2O at 39.2 F", 1.0L / 12},
         {{"psig", "psi g"}, 5, "lb[force]/sq in.", 1, false, true},
         {{"barg", "bar g", "Bars g"}, 5, "Bars", 1, false, true},
-        {{"kPag", "kPa g"}, 5, "Pascals", 1e3, true, true},
-        {{"MPag", "MPa g"}, 5, "Pascals", 1e6, true, true},
+        {{"kPag", "kPa g"}, 5, "Pascals", 1e3L, true, true},
+        {{"MPag", "MPa g"}, 5, "Pascals", 1e6L, true, true},
         {{"kg/cm2g", "kg/cm2 g", "kgf/cm2g"}, 5, "kg/sq cm", 1, false, true},
         {{"atmg", "atm g"}, 5, "Atmospheres", 1, false, true},
         // Flow rate (volume)
         {{"m3/s"}, 7, "cu m/hr", 3600},
-        {{"m3/d"}, 7, "cu m/hr", 1.0 / 24},
-        {{"L/min", "lpm"}, 7, "liters/sec", 1.0 / 60},
-        {{"L/h"}, 7, "liters/sec", 1.0 / 3600},
+        {{"m3/d"}, 7, "cu m/hr", 1.0L / 24},
+        {{"L/min", "lpm"}, 7, "liters/sec", 1.0L / 60},
+        {{"L/h"}, 7, "liters/sec", 1.0L / 3600},
         {{"ft3/s", "cft/sec", "cft/s"}, 7, "cu ft/sec", 1},
         {{"ft3/min", "cft/min"}, 7, "cu ft/min", 1},
-        {{"ft3/h", "cfh"}, 7, "cu ft/min", 1.0 / 60},
+        {{"ft3/h", "cfh"}, 7, "cu ft/min", 1.0L / 60},
         {{"gal/min", "gpm(US)"}, 7, "gal(US)/min", 1},
         {{"gal/h", "gal/hr"}, 7, "gal(US)/hr", 1},
         {{"bbl/d", "bbl/day"}, 7, "bbl(42)/day", 1},
@@ -234,50 +234,50 @@ const std::vector<Added>& AddedUnits() {
         {{"ft2/h", "ft2/hr"}, 8, "sq ft/hr", 1},
         {{"m2/h", "m2/hr"}, 8, "sq m/hr", 1},
         // Absolute viscosity
-        {{"Pa.s", "Pa-s", "Pas", "N.s/m2"}, 9, "Centipoises", 1e3},
+        {{"Pa.s", "Pa-s", "Pas", "N.s/m2"}, 9, "Centipoises", 1e3L},
         {{"mPa.s", "mPa-s", "mPas"}, 9, "Centipoises", 1, true},
-        {{"poise"}, 9, "Centipoises", 1e2},
+        {{"poise"}, 9, "Centipoises", 1e2L},
         {{"lb/ft-s", "lb/ft.s", "lb/s-ft"}, 9, "lb/sec-ft", 1},
         {{"lb/ft-h", "lb/ft.h", "lb/h-ft", "lb/ft-hr"}, 9, "lb/hr-ft", 1},
         {{"lbf-s/ft2"}, 9, "lb[force]-sec/sq ft", 1},
         {{"kg/m-h", "kg/m.h", "kg/h-m"}, 9, "kg/hr-m", 1},
         {{"kg/m-s", "kg/m.s"}, 9, "kg/hr-m", 3600},
         // Energy
-        {{"MJ"}, 10, "Absolute Joules", 1e6, true},
-        {{"GJ"}, 10, "Absolute Joules", 1e9, true},
-        {{"Wh"}, 10, "Absolute KiloWatt-Hours", 1e-3},
-        {{"MWh"}, 10, "Absolute KiloWatt-Hours", 1e3, true},
-        {{"MMBtu"}, 10, "British Thermal Units", 1e6},
+        {{"MJ"}, 10, "Absolute Joules", 1e6L, true},
+        {{"GJ"}, 10, "Absolute Joules", 1e9L, true},
+        {{"Wh"}, 10, "Absolute KiloWatt-Hours", 1e-3L},
+        {{"MWh"}, 10, "Absolute KiloWatt-Hours", 1e3L, true},
+        {{"MMBtu"}, 10, "British Thermal Units", 1e6L},
         {{"ft-lbf", "ft.lbf", "ft-lb"}, 10, "Foot-Pounds[Force]", 1},
         {{"hp-h", "hp.h", "hph"}, 10, "Horsepower-Hours", 1},
         // Power
-        {{"kW"}, 11, "Watts (Absolute)", 1e3, true},
-        {{"MW"}, 11, "Watts (Absolute)", 1e6, true},
-        {{"MMBtu/h", "MMBtu/hr"}, 11, "Btu/hr", 1e6},
-        {{"kcal/h", "kcal/hr"}, 11, "cal/sec", 1.0 / 3.6},
+        {{"kW"}, 11, "Watts (Absolute)", 1e3L, true},
+        {{"MW"}, 11, "Watts (Absolute)", 1e6L, true},
+        {{"MMBtu/h", "MMBtu/hr"}, 11, "Btu/hr", 1e6L},
+        {{"kcal/h", "kcal/hr"}, 11, "I.T. cal/sec", 1.0L / 3.6L},
         {{"TR", "ton of refrigeration"}, 11, "Btu/hr", 12000},
         {{"PS"}, 11, "Metric Horsepower", 1},
         // Specific energy
         {{"kJ/kg"}, 12, "joules(abs)/g", 1},
-        {{"J/kg"}, 12, "joules(abs)/g", 1e-3},
-        {{"MJ/kg"}, 12, "joules(abs)/g", 1e3, true},
+        {{"J/kg"}, 12, "joules(abs)/g", 1e-3L},
+        {{"MJ/kg"}, 12, "joules(abs)/g", 1e3L, true},
         {{"J/g"}, 12, "joules(abs)/g", 1},
         {{"kcal/kg"}, 12, "cal/g", 1},
         // Specific energy per degree
         {{"kJ/kg-K", "kJ/kg-C", "kJ/kg.K", "kJ/kgK"}, 13, "joules(abs)/g-K", 1},
-        {{"J/kg-K", "J/kg-C", "J/kg.K", "J/kgK"}, 13, "joules(abs)/g-K", 1e-3},
+        {{"J/kg-K", "J/kg-C", "J/kg.K", "J/kgK"}, 13, "joules(abs)/g-K", 1e-3L},
         {{"J/g-K", "J/g-C"}, 13, "joules(abs)/g-K", 1},
         {{"kcal/kg-K", "kcal/kg-C"}, 13, "cal/g-K", 1},
         {{"Btu/lb-R"}, 13, "Btu/lb-\u00b0F", 1},
         // Heat flux
         {{"W/m2"}, 14, "joules (abs)/sec-sq m", 1},
-        {{"kW/m2"}, 14, "joules (abs)/sec-sq m", 1e3, true},
+        {{"kW/m2"}, 14, "joules (abs)/sec-sq m", 1e3L, true},
         {{"W/cm2"}, 14, "watts (abs)/sq cm", 1},
         {{"Btu/h-ft2", "Btu/hr-ft2", "Btu/ft2-h", "Btu/ft2-hr"}, 14, "Btu/hr-sq ft", 1},
         {{"kcal/h-m2", "kcal/hr-m2"}, 14, "kg-cal/hr-sq m", 1},
         // Heat transfer coefficient
         {{"W/m2-K", "W/m2-C", "W/m2.K", "W/m2K"}, 15, "joules (abs)/sec-sq m-K", 1},
-        {{"kW/m2-K", "kW/m2-C", "kW/m2K"}, 15, "joules (abs)/sec-sq m-K", 1e3, true},
+        {{"kW/m2-K", "kW/m2-C", "kW/m2K"}, 15, "joules (abs)/sec-sq m-K", 1e3L, true},
         {{"Btu/h-ft2-F", "Btu/hr-ft2-F", "Btu/h-ft2-\u00b0F", "Btu/hr-ft2-\u00b0F"}, 15, "Btu/hr-sq ft-\u00b0F", 1},
         {{"kcal/h-m2-K", "kcal/h-m2-C", "kcal/hr-m2-C"}, 15, "kg-cal/hr-sq m-K", 1},
         // Thermal conductivity
@@ -288,17 +288,17 @@ const std::vector<Added>& AddedUnits() {
         {{"W/cm-K"}, 16, "watts (abs)/sq cm-K per cm", 1},
         // Mass flow, kg/s
         {{"kg/s"}, kMassFlow, nullptr, 1},
-        {{"kg/min"}, kMassFlow, nullptr, 1.0 / 60},
-        {{"kg/h", "kg/hr"}, kMassFlow, nullptr, 1.0 / 3600},
-        {{"t/h", "tonne/h", "t/hr"}, kMassFlow, nullptr, 1000.0 / 3600},
-        {{"t/d", "tonne/d", "t/day"}, kMassFlow, nullptr, 1000.0 / 86400},
+        {{"kg/min"}, kMassFlow, nullptr, 1.0L / 60},
+        {{"kg/h", "kg/hr"}, kMassFlow, nullptr, 1.0L / 3600},
+        {{"t/h", "tonne/h", "t/hr"}, kMassFlow, nullptr, 1000.0L / 3600},
+        {{"t/d", "tonne/d", "t/day"}, kMassFlow, nullptr, 1000.0L / 86400},
         {{"lb/s", "lb/sec"}, kMassFlow, nullptr, kPound},
         {{"lb/min"}, kMassFlow, nullptr, kPound / 60},
         {{"lb/h", "lb/hr"}, kMassFlow, nullptr, kPound / 3600},
         {{"klb/h", "klb/hr"}, kMassFlow, nullptr, 1000 * kPound / 3600},
         // Velocity, m/s
         {{"m/s"}, kVelocity, nullptr, 1},
-        {{"km/h"}, kVelocity, nullptr, 1 / 3.6},
+        {{"km/h"}, kVelocity, nullptr, 1 / 3.6L},
         {{"ft/s", "fps", "ft/sec"}, kVelocity, nullptr, kFoot},
         {{"ft/min", "fpm"}, kVelocity, nullptr, kFoot / 60},
         {{"in/s"}, kVelocity, nullptr, kInch},
@@ -311,8 +311,8 @@ const std::vector<Added>& AddedUnits() {
         {{"scfm"}, kGasFlow, nullptr, kStdFt3 / 60},
         {{"scfh"}, kGasFlow, nullptr, kStdFt3 / 3600},
         {{"scfd"}, kGasFlow, nullptr, kStdFt3 / 86400},
-        {{"MMscfd", "MMSCFD"}, kGasFlow, nullptr, 1e6 * kStdFt3 / 86400},
-        {{"kmol/h", "kmol/hr"}, kGasFlow, nullptr, 1000.0 / 3600},
+        {{"MMscfd", "MMSCFD"}, kGasFlow, nullptr, 1e6L * kStdFt3 / 86400},
+        {{"kmol/h", "kmol/hr"}, kGasFlow, nullptr, 1000.0L / 3600},
         {{"mol/s"}, kGasFlow, nullptr, 1},
     };
     return added;
@@ -395,7 +395,7 @@ const Index& TheIndex() {
             unit.names = a.names;
             if (a.base) {
                 unit.base = UConCalcs::UnitsIndex(a.quantity, a.base);
-                unit.multiple = a.amount;
+                unit.multiple = static_cast<double>(a.amount);
                 unit.si = a.amount * si[static_cast<std::size_t>(a.quantity)].at(static_cast<std::size_t>(unit.base));
             } else {
                 unit.si = a.amount;
@@ -585,7 +585,7 @@ std::string Suggest(std::string_view typed, std::int16_t quantity) {
 bool SameUnit(const Unit& a, const Unit& b) {
     if (&a == &b) return true;
     return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&
-           std::fabs(a.si - b.si) <= 1e-12 * std::fabs(b.si);
+           std::fabs(a.si - b.si) <= 1e-12L * std::fabs(b.si);
 }
 
 Result Convert(double value, const Unit& from, const Unit& to, const Options& options) {
@@ -627,14 +627,14 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
             return r;
         }
     }
-    double si = value * from.si + from.offset;
+    long double si = value * from.si + from.offset;
     if (from.gauge) si += options.atmospherePa;
     if (gauge && si < 0) {
         r.error = vacuum;
         return r;
     }
     if (to.gauge) si -= options.atmospherePa;
-    r.value = (si - to.offset) / to.si;
+    r.value = static_cast<double>((si - to.offset) / to.si);
     return r;
 }
 
@@ -654,7 +654,7 @@ std::optional<double> PressureInPascals(std::string_view text) {
     const std::string_view unit = zel::Trim(text.substr(static_cast<std::size_t>(res.ptr - text.data())));
     const Unit* u = unit.empty() ? nullptr : Find(unit, kPressure);
     if (!u || u->gauge) return std::nullopt;
-    return v * u->si;
+    return static_cast<double>(v * u->si);
 }
 
 }  // namespace Vocabulary
