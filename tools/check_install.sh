@@ -34,6 +34,11 @@ offered=$(PATH=$usr/bin:$PATH bash -c 'source "$1"; COMP_WORDS=(zel convert 1 In
   "$usr/share/bash-completion/completions/zel")
 grep -qx 'Inches' <<<"$offered" || fail "completion does not offer Inches: $offered"
 grep -q '(' <<<"$offered" && fail "completion offers a listing line: $offered"
+# And the units beyond the page's (kPa), but never a listing's note.
+offered=$(PATH=$usr/bin:$PATH bash -c 'source "$1"; COMP_WORDS=(zel convert 1 ""); COMP_CWORD=3; _zel; printf "%s\n" "${COMPREPLY[@]}"' _ \
+  "$usr/share/bash-completion/completions/zel")
+grep -qx 'kPa' <<<"$offered" || fail "completion does not offer kPa"
+grep -q '^#\|^Standard gas' <<<"$offered" && fail "completion offers a note line"
 PATH=$usr/bin:$PATH zel convert 12 "$(grep -x 'in' <<<"$(PATH=$usr/bin:$PATH bash -c 'source "$1"; COMP_WORDS=(zel convert 1 in); COMP_CWORD=3; _zel; printf "%s\n" "${COMPREPLY[@]}"' _ "$usr/share/bash-completion/completions/zel")")" ft >/dev/null \
   || fail "a completed name is refused"
 echo "check_install: the installed tree under $usr is complete and works from /"

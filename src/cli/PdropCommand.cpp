@@ -6,6 +6,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/UnitOptions.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
@@ -22,10 +23,9 @@ struct PdropArgs {
 };
 
 template <std::size_t N>
-int Item(const std::array<std::string, N>& items, const std::string& name, const std::string& what) {
-    if (int i = IndexOf(items, name); i >= 0) return i;
-    const std::vector<std::string> names(items.begin(), items.end());
-    throw UnknownName("unknown " + what + " '" + name + "'", name, names, "; accepted: " + Join(names));
+int Item(const std::array<std::string, N>& items, const std::string& name, const std::string& what,
+         std::vector<const char*> vocabulary = {}) {
+    return UnitItem({what, {items.begin(), items.end()}, std::move(vocabulary), {}}, name);
 }
 
 Answer Calculate(const PdropArgs& a) {
@@ -54,11 +54,17 @@ Answer Calculate(const PdropArgs& a) {
     MessageIsErrorHost host;
     PressureDropPageModel page(host, '.');
     page.Startup();
-    page.Select(List::PipeId, Item(kPipeIdUnits, a.idUnit, "--id-unit"));
-    page.Select(List::Flow, Item(kFlowUnits, a.flowUnit, "--flow-unit"));
-    page.Select(List::Density, Item(kDensityUnits, a.densityUnit, "--density-unit"));
-    page.Select(List::Viscosity, Item(kViscosityUnits, a.viscosityUnit, "--viscosity-unit"));
-    page.Select(List::Velocity, Item(kVelocityUnits, a.velocityUnit, "--velocity-unit"));
+    // Each list's items by the vocabulary's names for them, so that every name zel takes for a unit works here.
+    page.Select(List::PipeId, Item(kPipeIdUnits, a.idUnit, "--id-unit", {"in", "mm"}));
+    page.Select(List::Flow, Item(kFlowUnits, a.flowUnit, "--flow-unit",
+                                 {"lb/h", "kg/h", "ft3/min", "ft3/s", "m3/h", "L/s", "gal/min", "gal/h", "bbl/d",
+                                  "bbl/h"}));
+    page.Select(List::Density,
+                Item(kDensityUnits, a.densityUnit, "--density-unit", {"lb/ft3", "lb/gal", "kg/m3", "g/cm3"}));
+    page.Select(List::Viscosity, Item(kViscosityUnits, a.viscosityUnit, "--viscosity-unit",
+                                      {"cP", "lb/ft-s", "lb/ft-h", "lbf-s/ft2", "kg/m-h", "cSt", "St", "ft2/h", "ft2/s",
+                                       "m2/h", "cm2/s"}));
+    page.Select(List::Velocity, Item(kVelocityUnits, a.velocityUnit, "--velocity-unit", {"ft/s", "m/s"}));
     page.Select(List::PressureDrop, Item(kPressureDropUnits, a.pdropUnit, "--pdrop-unit"));
     page.Select(List::Material, material);
     if (material == kUserDefined) page.Type(Box::Roughness, a.roughness);

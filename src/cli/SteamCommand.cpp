@@ -9,6 +9,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/UnitOptions.h"
 #include "engine/if97/SteamReference.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
@@ -30,26 +31,25 @@ int FindName(const Range& names, const std::string& wanted) {
 }
 
 int TemperatureUnit(const std::string& name) {
-    int i = FindName(Steam::kTempUnitNames, name);
+    // The scales by their letters too (F, c, K ...), as the page's names are "\u00b0 F" ...
     const std::string letters = "FCRK";
     const std::string s = Squash(name);
-    if (i < 0 && s.size() == 1 && letters.find(static_cast<char>(std::toupper(s[0]))) != std::string::npos)
-        i = static_cast<int>(letters.find(static_cast<char>(std::toupper(s[0]))));
-    if (i < 0) {
-        std::vector<std::string> names{"F", "C", "R", "K"};
-        names.insert(names.end(), Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end());
-        throw UnknownName("unknown temperature unit '" + name + "'", name, names, "; accepted: " + Join(names));
-    }
-    return i;
+    if (FindName(Steam::kTempUnitNames, name) < 0 && s.size() == 1 &&
+        letters.find(static_cast<char>(std::toupper(s[0]))) != std::string::npos)
+        return static_cast<int>(letters.find(static_cast<char>(std::toupper(s[0]))));
+    return UnitItem({"temperature unit",
+                     {Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end()},
+                     {"degF", "degC", "degR", "degK"},
+                     {"F", "C", "R", "K"}},
+                    name, true);
 }
 
 int PressureUnit(const std::string& name) {
-    int i = FindName(Steam::kPrUnitNames, name);
-    if (i < 0) {
-        const std::vector<std::string> names(Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end());
-        throw UnknownName("unknown pressure unit '" + name + "'", name, names, "; accepted: " + Join(names));
-    }
-    return i;
+    return UnitItem({"pressure unit",
+                     {Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end()},
+                     {"psia", "psig", "atm", "atmg", "bar", "barg", "kPa", "kPag", "kgf/cm2", "kg/cm2g"},
+                     {}},
+                    name, true);
 }
 
 int UnitSystem(const std::string& name) {

@@ -213,7 +213,7 @@ void ListUnits(const UnitsArgs& a) {
         const std::vector<std::string> others(u->names.begin() + 1, u->names.end());
         std::cout << u->name() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
     }
-    if (!added.empty() && !note.empty()) std::cout << "\n" << note << "\n";
+    if (!added.empty() && !note.empty()) std::cout << "\n# " << note << "\n";
 }
 
 }  // namespace

@@ -435,6 +435,50 @@ TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
     }
 }
 
+TEST(ZelNames, TheSameNamesChooseThePagesUnitLists) {
+    // Each option: a name of the vocabulary and the page's own item it must choose, by the same output.
+    struct Case {
+        std::vector<std::string> base;
+        std::string option, name, item;
+    };
+    const std::vector<std::string> steamP{"steam", "pressure", "10"};
+    const std::vector<std::string> steamT{"steam", "temperature", "300"};
+    const std::vector<std::string> pdrop{"pdrop", "--id", "2.067", "--flow", "100", "--density", "62.4",
+                                         "--viscosity", "1"};
+    const Case cases[] = {
+        {steamP, "--pressure-unit", "bar", "Bars a"},       {steamP, "--pressure-unit", "barg", "Bars g"},
+        {steamP, "--pressure-unit", "kPa", "kPa a"},        {steamP, "--pressure-unit", "kPag", "kPa g"},
+        {steamP, "--pressure-unit", "psi", "psia"},         {steamP, "--pressure-unit", "atm", "atm a"},
+        {steamP, "--pressure-unit", "kgf/cm2", "kg/cm2 a"}, {steamP, "--pressure-unit", "kg/cm2g", "kg/cm2 g"},
+        {steamT, "--temperature-unit", "degC", "\u00b0 C"}, {steamT, "--temperature-unit", "\u00b0K", "\u00b0 K"},
+        {pdrop, "--flow-unit", "gpm", "gal(US)/min"},       {pdrop, "--flow-unit", "m3/h", "m3/hr"},
+        {pdrop, "--flow-unit", "lb/h", "lb/hr"},            {pdrop, "--flow-unit", "L/s", "liters/sec"},
+        {pdrop, "--flow-unit", "bpd", "bbl(42)/day"},       {pdrop, "--id-unit", "mm", "millimeters"},
+        {pdrop, "--density-unit", "kg/m3", "kg/m3"},        {pdrop, "--density-unit", "lb/ft3", "lb/cft"},
+        {pdrop, "--density-unit", "g/cc", "gm/cm3"},        {pdrop, "--viscosity-unit", "cP", "Centipoises"},
+        {pdrop, "--viscosity-unit", "mPa.s", "Centipoises"}, {pdrop, "--viscosity-unit", "cSt", "Centistokes"},
+        {pdrop, "--viscosity-unit", "mm2/s", "Centistokes"}, {pdrop, "--velocity-unit", "m/s", "m/s"},
+    };
+    for (const Case& c : cases) {
+        auto run = [&](const std::string& unit) {
+            std::vector<std::string> args = c.base;
+            args.insert(args.end(), {c.option, unit});
+            return Zel(args);
+        };
+        const Result byName = run(c.name), byItem = run(c.item);
+        EXPECT_EQ(byName.status, 0) << c.name << ": " << byName.err;
+        EXPECT_EQ(byName.out, byItem.out) << c.option << " " << c.name;
+    }
+    // A unit the list does not offer is named as such; it is never taken as a near one.
+    EXPECT_EQ(Zel({"steam", "pressure", "1", "--pressure-unit", "MPa"}).err,
+              "zel: 'MPa' is not in the page's pressure unit list; accepted: psia, psig, atm a, atm g, Bars a, Bars g, "
+              "kPa a, kPa g, kg/cm2 a, kg/cm2 g\n");
+    EXPECT_EQ(Zel({"pdrop", "--id", "2", "--flow", "1", "--density", "62", "--viscosity", "1", "--viscosity-unit",
+                   "Pa.s"})
+                  .status,
+              2);
+}
+
 TEST(ZelInput, SilentWrongAnswersAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
         {"steam", "pressure", "1e308", "--pressure-unit", "Bars g", "--atm", "-1e308"},  // NaN pressure
