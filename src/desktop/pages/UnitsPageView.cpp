@@ -53,6 +53,10 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(
                 });
                 return;
             }
+            if (model_.moreUnits()) {
+                model_.TakeTypedUnit(i);
+                Render();
+            }
             if (LeftByKeyboard(e)) return;  // Tab and Shift+Tab go on along the page
             model_.UnitComboLostFocus(i);
         };

@@ -169,6 +169,11 @@ void frmZELAssistant::BuildMenus() {
            [this] { SelectTab(Page::PressureDrop); });
     action(view, "&Calculator", "mnumnuCalc", "frmZELAssistant: mnumnuCalc_Click",
            [this] { SelectTab(Page::Calculator); });
+    view->addSeparator()->setObjectName("mnuViewDash");
+    // Beyond the page's own units; off unless the user turned it on, which the settings file remembers.
+    moreUnits_ = action(view, "&More Units", "mnuMoreUnits", "frmZELAssistant: mnuMoreUnits_Click",
+                        [this] { SetMoreUnits(moreUnits_->isChecked(), true); });
+    moreUnits_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -223,6 +228,7 @@ void frmZELAssistant::Form_Load() {
         LargeFonts(options_.twipsPerPixelX > 0 ? options_.twipsPerPixelX : Twips::PerPixel(),
                    options_.twipsPerPixelY > 0 ? options_.twipsPerPixelY : Twips::PerPixel());
         unitsModel_->PopulateUCProperties();
+        if (options_.platform.ReadSetting("ZEL", "MoreUnits") == "1") SetMoreUnits(true, false);
         watchModel_->Startup();
         tabs_->setCurrentIndex(0);
         SStab1_Click();
@@ -259,6 +265,13 @@ void frmZELAssistant::RenderAll() {
     steamView_->Render();
     pdropView_->Render();
     calcView_->Render();
+}
+
+void frmZELAssistant::SetMoreUnits(bool on, bool remember) {
+    moreUnits_->setChecked(on);
+    unitsModel_->SetMoreUnits(on);
+    unitsView_->Render();
+    if (remember) options_.platform.WriteSetting("ZEL", "MoreUnits", on ? "1" : "0");
 }
 
 void frmZELAssistant::SelectTab(Page page) {

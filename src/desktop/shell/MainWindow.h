@@ -66,6 +66,8 @@ public:
     void TrayDoubleClick();  // also a single click (Trigger): what D-Bus notification areas send
     void mnumnuAbout_Click();
     void mnumnuHTopic_Click();
+    // View > More Units: the Units page's added quantities and units; `remember` writes it to the settings file.
+    void SetMoreUnits(bool on, bool remember);
 
     void Capturekeys(int keyCode);
     void LargeFonts(double twipsPerPixelX, double twipsPerPixelY);
@@ -128,6 +130,7 @@ private:
     QTimer timer1_, timer2_;
     Banner* banner_ = nullptr;
     TrayPresence* tray_ = nullptr;
+    QAction* moreUnits_ = nullptr;
     bool firstShow_ = true;
     bool pagesBuilt_ = false;
     bool boldKeys_ = false;

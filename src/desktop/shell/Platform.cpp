@@ -62,6 +62,16 @@ void Platform::WriteSetting(const QString& section, const QString& key, const QS
     if (error) zel::Raise(error == ENOSPC || error == EDQUOT ? zel::Err::DiskFull : zel::Err::FileAccess);
 }
 
+QString Platform::ReadSetting(const QString& section, const QString& key, const QString& fallback) const {
+    constexpr qint64 kMaxSettingsBytes = 1 << 20;
+    QByteArray text;
+    if (SafeFiles::ReadSmallFile(SettingsPath(), kMaxSettingsBytes, text) != SafeFiles::ReadResult::Read)
+        return fallback;
+    const auto value = Profile::ReadProfileString(std::string_view(text.constData(), text.size()),
+                                                  section.toStdString(), key.toStdString());
+    return value ? QString::fromStdString(*value) : fallback;
+}
+
 LogFile::LogFile(const QString& path) : ERRLOG::FileSink(path.toStdString()) {}
 
 void LogFile::Append(const std::string& line) {

@@ -33,6 +33,9 @@ struct Platform {
     // run-time error 61 (disk full) or 75 (file access) for the caller's trap to log. A file that is not ours (a
     // link, a FIFO, anything but a regular file, over 1 MiB) is left alone.
     void WriteSetting(const QString& section, const QString& key, const QString& value) const;
+    // GetPrivateProfileString: the value, or `fallback` when the file, the section or the key is missing or the
+    // file is not ours.
+    QString ReadSetting(const QString& section, const QString& key, const QString& fallback = {}) const;
 };
 
 // The error log file, appended to without following a link or waiting on a FIFO.

@@ -1,12 +1,14 @@
 #include "engine/units/UnitsPageModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UConGUI.h"
+#include "engine/units/Vocabulary.h"
 
 using zel::GuardVoid;
 
@@ -17,8 +19,23 @@ void UnitsPageModel::PopulateUCProperties() {
         properties_.clear();
         for (std::int16_t i = 0; i < UConCalcs::kPropertyCount; ++i)
             properties_.push_back(UConCalcs::GetPropertyName(i));
+        if (moreUnits_)
+            for (std::int16_t q = UConCalcs::kPropertyCount; q < Vocabulary::kQuantityCount; ++q)
+                properties_.push_back(Vocabulary::QuantityName(q));
         SelectProperty(0);
     });
+}
+
+void UnitsPageModel::SetMoreUnits(bool on) {
+    if (on == moreUnits_) return;
+    moreUnits_ = on;
+    const int property = propertyIndex_;
+    const std::string value = inValue_;
+    PopulateUCProperties();
+    // The same property when it is still listed; the value stays in its box.
+    if (property > 0 && property < static_cast<int>(properties_.size())) SelectProperty(property);
+    inValue_ = value;
+    ConvertUnits();
 }
 
 void UnitsPageModel::SelectProperty(int index) {
@@ -51,10 +68,30 @@ bool UnitsPageModel::CanLeaveUnitCombo(int combo) const {
     zel::ComboBox property;
     const auto p = static_cast<std::int16_t>(propertyIndex_);
     for (std::int16_t i = 0; i < UConCalcs::UnitCount(p); ++i) property.items.push_back(UConCalcs::UnitsName(p, i));
-    return zel::IsExists(property, units_.at(static_cast<std::size_t>(combo)).text);
+    const std::string& text = units_.at(static_cast<std::size_t>(combo)).text;
+    return zel::IsExists(property, text) || (moreUnits_ && Vocabulary::Find(text, p));
+}
+
+void UnitsPageModel::TakeTypedUnit(int combo) {
+    zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
+    if (moreUnits_ && c.listIndex < 0) {
+        // A unit typed by another of its names is taken as the entry it names, and converts.
+        if (const Vocabulary::Unit* u = Vocabulary::Find(c.text, static_cast<std::int16_t>(propertyIndex_))) {
+            const auto at = std::find_if(c.items.begin(), c.items.end(), [u](const std::string& item) {
+                const Vocabulary::Unit* entry = Vocabulary::Find(item, u->quantity);
+                return entry && Vocabulary::SameUnit(*entry, *u);
+            });
+            if (at != c.items.end()) {
+                c.text = *at;
+                c.listIndex = static_cast<int>(at - c.items.begin());
+            }
+            ConvertUnits();
+        }
+    }
 }
 
 void UnitsPageModel::UnitComboLostFocus(int combo) {
+    TakeTypedUnit(combo);
     accepted_.at(static_cast<std::size_t>(combo)) = units_[static_cast<std::size_t>(combo)].text;
     GuardVoid("frmZELAssistant: lstUCUnits_LostFocus", [&] {
         if (combo == 1) host_.SetFocus("SSTab1");
@@ -115,6 +152,8 @@ void UnitsPageModel::PopulateUCUnits(int combo) {
         auto property = static_cast<std::int16_t>(propertyIndex_);
         for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i)
             c.items.push_back(UConCalcs::UnitsName(property, i));
+        if (moreUnits_)
+            for (const Vocabulary::Unit* u : Vocabulary::Added(property)) c.items.push_back(u->name());
         // Both defaults are set whichever combo was refilled; each selection converts.
         if (!units_[0].items.empty()) SelectUnit(0, 0);
         if (!units_[1].items.empty()) SelectUnit(1, 1);
@@ -129,6 +168,21 @@ void UnitsPageModel::ConvertUnits() {
             return;
         }
         double result = 0;
+        if (moreUnits_) {
+            // Units beyond the catalogue's convert through the catalogue unit they are a multiple of.
+            const auto p = static_cast<std::int16_t>(propertyIndex_);
+            const Vocabulary::Unit* from = Vocabulary::Find(units_[0].text, p);
+            const Vocabulary::Unit* to = Vocabulary::Find(units_[1].text, p);
+            const bool catalogue = from && to && from->catalogueUnit >= 0 && to->catalogueUnit >= 0 &&
+                                   UConCalcs::UnitsIndex(p, units_[0].text) >= 0 &&
+                                   UConCalcs::UnitsIndex(p, units_[1].text) >= 0;
+            if (!catalogue) {
+                const Vocabulary::Result r =
+                    from && to ? Vocabulary::Convert(*value, *from, *to) : Vocabulary::Result{0, "no unit"};
+                outValue_ = r.error.empty() && std::isfinite(r.value) ? zel::GeneralText(r.value, decimalSep_) : "";
+                return;
+            }
+        }
         // A trapped error on the way leaves the label as it was.
         if (UConGUI::GetUCFinalValue(static_cast<std::int16_t>(propertyIndex_), units_[0].text, *value, units_[1].text,
                                      result))

@@ -15,6 +15,12 @@ public:
     // Start-up: fills the property list and selects "Length".
     void PopulateUCProperties();
 
+    // More units (off by default): the property list gains Mass Flow, Velocity and Standard Gas Flow, each unit
+    // list gains the units beyond the catalogue's (kPa, kW, kg/m3 ...), and a unit typed by any name zel takes
+    // (psi, cP, W/m2K) stands for the entry it names. Switching refills the lists and keeps the property.
+    void SetMoreUnits(bool on);
+    bool moreUnits() const { return moreUnits_; }
+
     // What the user does.
     void SelectProperty(int index);                  // choose an entry of cboUCProperties
     void OpenUnitList(int combo);                    // open the drop-down of lstUCUnits(combo)
@@ -22,6 +28,9 @@ public:
     void TypeUnitText(int combo, std::string text);  // edit the text of lstUCUnits(combo)
     bool CanLeaveUnitCombo(int combo) const;         // the combo's validation before the focus moves
     void UnitComboLostFocus(int combo);
+    // With more units, a unit typed by another of its names becomes the entry it names and converts; the focus
+    // leaving the box by any way does this (nothing without more units).
+    void TakeTypedUnit(int combo);
     void RevertUnitText(int combo);         // Escape in lstUCUnits(combo): back to the unit last chosen or accepted
     void SetInValueText(std::string text);  // every change of txtUCInValue
 
@@ -49,4 +58,5 @@ private:
     std::array<std::string, 2> accepted_;  // each combo's last unit that was chosen or left with
     std::string inValue_;
     std::string outValue_;
+    bool moreUnits_ = false;
 };

@@ -597,6 +597,7 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
     }
     const bool gauge = from.gauge || to.gauge;
     const std::string vacuum = "a pressure below vacuum (an absolute pressure under 0)";
+    constexpr std::int16_t kAtmospheres = 2;  // the pressure table's unit of the atmosphere
     if (!options.exact) {
         const std::int16_t p = from.quantity;
         const std::int16_t fromBase = from.catalogueUnit >= 0 ? from.catalogueUnit : from.base;
@@ -609,10 +610,9 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
                 return out;
             };
             double v = value * from.multiple;
-            if (gauge) {
-                // The atmosphere in each side's unit by the table from atmospheres.
+            if (from.gauge != to.gauge) {
+                // The atmosphere in the gauge side's unit by the table from atmospheres (14.696 psi in one).
                 const double atm = options.atmospherePa / kAtm;
-                constexpr std::int16_t kAtmospheres = 2;
                 if (from.gauge) v += table(atm, kAtmospheres, fromBase);
                 if (v < 0) {
                     r.error = vacuum;
@@ -620,8 +620,14 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
                 }
                 v = table(v, fromBase, toBase);
                 if (to.gauge) v -= table(atm, kAtmospheres, toBase);
+                // A sum of table figures: twelve digits, not the last bits of the sum.
+                v = std::strtod(ExactText(v, 12).c_str(), nullptr);
             } else {
-                v = table(v, fromBase, toBase);
+                if (from.gauge && v + table(options.atmospherePa / kAtm, kAtmospheres, fromBase) < 0) {
+                    r.error = vacuum;
+                    return r;
+                }
+                v = table(v, fromBase, toBase);  // gauge to gauge: the atmosphere cancels
             }
             r.value = v / to.multiple;
             return r;

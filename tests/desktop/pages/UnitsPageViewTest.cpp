@@ -47,6 +47,27 @@ private slots:
         QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString());
         QCOMPARE(to->currentText(), QString("Bar"));  // the typing itself is left alone
     }
+
+    void withMoreUnitsATypedSymbolBecomesItsEntryWhenTabbedAway() {
+        UnitsOnItsOwn page;
+        auto& view = page.view;
+        page.model.SetMoreUnits(true);
+        view.Render();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* property = Child<QComboBox>(&view, "cboUCProperties");
+        property->setCurrentIndex(5);  // Pressure
+        emit property->activated(5);
+        QTest::keyClicks(Child<QLineEdit>(&view, "txtUCInValue"), "100");
+        auto* to = Child<QComboBox>(&view, "lstUCUnits(1)");
+        to->setFocus();
+        to->lineEdit()->selectAll();
+        QTest::keyClicks(to->lineEdit(), "kPa a");  // no entry is written so, but it names kPa
+        QTest::keyClick(to->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(to->currentText(), QString("kPa"));
+        QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString("0.01"));  // 100 dynes/sq cm
+        QVERIFY(!to->hasFocus());
+    }
 };
 
 QTEST_MAIN(UnitsPageViewTest)

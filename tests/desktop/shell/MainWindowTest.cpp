@@ -101,6 +101,33 @@ private slots:
         folder_.reset();
     }
 
+    void moreUnitsIsOffByDefaultAndRememberedWhenTurnedOn() {
+        auto* more = Find<QAction>("mnuMoreUnits");
+        auto* properties = Find<QComboBox>("cboUCProperties");
+        QVERIFY(more->isCheckable());
+        QVERIFY(!more->isChecked());
+        QCOMPARE(properties->count(), 17);
+        QVERIFY(Setting("ZEL/MoreUnits").isEmpty());  // nothing written until the user chooses
+
+        more->trigger();
+        QVERIFY(more->isChecked());
+        QCOMPARE(properties->count(), 20);
+        QCOMPARE(properties->itemText(19), QString("Standard Gas Flow"));
+        QCOMPARE(Setting("ZEL/MoreUnits"), QString("1"));
+        properties->setCurrentIndex(5);
+        emit properties->activated(5);
+        QVERIFY(Find<QComboBox>("lstUCUnits(1)")->findText("kPa") >= 0);
+
+        // The next start reads it back; turned off, the page is its own again and that is remembered too.
+        w_.reset(Make());
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        QVERIFY(Find<QAction>("mnuMoreUnits")->isChecked());
+        QCOMPARE(Find<QComboBox>("cboUCProperties")->count(), 20);
+        Find<QAction>("mnuMoreUnits")->trigger();
+        QCOMPARE(Find<QComboBox>("cboUCProperties")->count(), 17);
+        QCOMPARE(Setting("ZEL/MoreUnits"), QString("0"));
+    }
+
     void startsOnTheUnitsPageWithEveryPageReady() {
         QCOMPARE(Find<QTabWidget>("SSTab1")->currentIndex(), 0);
         QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Unit Conversion"));

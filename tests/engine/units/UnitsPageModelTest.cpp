@@ -178,3 +178,62 @@ TEST(IsExists, ComparesWholeEntriesWithoutCase) {
     EXPECT_FALSE(zel::IsExists(list, " Feet"));
     EXPECT_FALSE(zel::IsExists(list, "Fee"));
 }
+
+TEST_F(UnitsPage, MoreUnitsAddsQuantitiesAndUnitsAndKeepsThePropertyAndValue) {
+    const std::vector<std::string> partProperties = page.properties();
+    page.SelectProperty(5);  // Pressure
+    page.OpenUnitList(0);
+    const std::vector<std::string> partUnits = page.units(1).items;
+    Type("100");
+
+    page.SetMoreUnits(true);
+    EXPECT_EQ(page.properties().size(), 20u);
+    EXPECT_EQ(page.properties()[17], "Mass Flow");
+    EXPECT_EQ(page.propertyIndex(), 5);
+    EXPECT_EQ(page.inValue(), "100");
+    const auto& units = page.units(1).items;
+    ASSERT_GT(units.size(), partUnits.size());
+    EXPECT_TRUE(std::equal(partUnits.begin(), partUnits.end(), units.begin()));  // the page's own units first
+    const int kpa = static_cast<int>(std::find(units.begin(), units.end(), "kPa") - units.begin());
+    ASSERT_LT(kpa, static_cast<int>(units.size()));
+    page.OpenUnitList(0);
+    page.SelectUnit(0, kpa);
+    page.SelectUnit(1, 6);  // lb[force]/sq in.
+    EXPECT_EQ(page.outValue(), "14.504");  // through the page's own table from Pascals
+    page.SelectProperty(18);                 // Velocity: units of its own
+    EXPECT_EQ(page.units(1).text, "km/h");
+    EXPECT_EQ(page.outValue(), "360");       // 100 m/s
+
+    // Off again: the page's lists exactly, a property it lacks back to the first.
+    page.SetMoreUnits(false);
+    EXPECT_EQ(page.properties(), partProperties);
+    EXPECT_EQ(page.propertyIndex(), 0);
+    page.SelectProperty(5);
+    EXPECT_EQ(page.units(1).items, partUnits);
+    EXPECT_EQ(page.outValue(), "0.0001");  // 100 dynes/sq cm in Bars, as ever
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(UnitsPage, WithMoreUnitsATypedSymbolStandsForItsEntry) {
+    page.SelectProperty(5);
+    Type("1");
+    page.TypeUnitText(1, "kpag");
+    EXPECT_FALSE(page.CanLeaveUnitCombo(1));  // off: not one of the page's units, and no result beside it
+    EXPECT_EQ(page.outValue(), "");
+
+    page.SetMoreUnits(true);
+    page.OpenUnitList(0);
+    page.SelectUnit(0, 6);  // lb[force]/sq in.
+    page.TypeUnitText(1, "kPa g");
+    EXPECT_TRUE(page.CanLeaveUnitCombo(1));
+    page.UnitComboLostFocus(1);
+    EXPECT_EQ(page.units(1).text, "kPag");   // the entry it names
+    EXPECT_GE(page.units(1).listIndex, 0);
+    EXPECT_EQ(page.outValue(), "-94.4303");  // 1 psia is 94.43 kPa below 1 atm, by the tables
+    page.TypeUnitText(0, "psig");
+    page.UnitComboLostFocus(0);
+    EXPECT_EQ(page.outValue(), "6.8947");    // gauge to gauge: the table's factor alone
+    page.TypeUnitText(1, "W/m2");            // a unit of another quantity: no result, and the focus stays
+    EXPECT_FALSE(page.CanLeaveUnitCombo(1));
+    EXPECT_EQ(page.outValue(), "");
+}
