@@ -1,4 +1,5 @@
 // Saves a picture of each page of the main window (run under Xvfb by tools/screenshots.sh).
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -55,6 +56,22 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 10; ++i) QApplication::processEvents();
         w.grab().save(out + "/" + names[tab] + suffix + ".png");
     }
+    // View > More Units: 100 kPa in psi, by the page's own table through Pascals.
+    w.SetMoreUnits(true, false);
+    UnitsPageModel& units = w.units();
+    units.SelectProperty(5);
+    units.OpenUnitList(0);
+    const auto& items = units.units(0).items;
+    units.SelectUnit(0, static_cast<int>(std::find(items.begin(), items.end(), "kPa") - items.begin()));
+    units.SelectUnit(1, 6);
+    units.SetInValueText("100");
+    w.RenderAll();
+    w.SelectTab(0);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    w.grab().save(out + "/units-more" + suffix + ".png");
+    w.SetMoreUnits(false, false);
+    units.SetInValueText("12");
+    w.RenderAll();
     if (!suffix.isEmpty()) return 0;  // the boxes once, in the plain light pictures
     // The message box, the About box and the help window, as a user meets them.
     auto grabModal = [&](const QString& name) {
