@@ -187,6 +187,7 @@ void ListUnits(const UnitsArgs& a) {
             names.push_back({{"name", accepted.front()},
                              {"aliases", std::vector<std::string>(accepted.begin() + 1, accepted.end())},
                              {"symbols", SymbolsOf(p, u)}});
+            if (a.all) names.back()["more_names"] = Vocabulary::Catalogue(p, u)->moreNames;
         }
         nlohmann::ordered_json out{{"property", Vocabulary::QuantityName(p)}, {"units", units}, {"names", names}};
         if (!added.empty()) {
@@ -207,6 +208,9 @@ void ListUnits(const UnitsArgs& a) {
         std::vector<std::string> others(accepted.begin() + 1, accepted.end());
         for (const std::string& sym : SymbolsOf(p, u))
             if (IndexOf(accepted, sym) < 0) others.push_back(sym);
+        if (a.all)
+            for (const std::string& n : Vocabulary::Catalogue(p, u)->moreNames)
+                if (IndexOf(others, n) < 0 && IndexOf(accepted, n) < 0) others.push_back(n);
         std::cout << accepted.front() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
     }
     for (const Vocabulary::Unit* u : added) {

@@ -389,6 +389,17 @@ const Index& TheIndex() {
                 .names.push_back(s.symbol);
         }
         for (const Added& a : AddedUnits()) {
+            if (a.base && a.amount == 1 && !a.gauge) {
+                // Another spelling of a catalogue unit (kg/m3 is "kg/cu m"): more names for it, not a unit.
+                const std::size_t at = ix.propertyStart[static_cast<std::size_t>(a.quantity)] +
+                                       static_cast<std::size_t>(UConCalcs::UnitsIndex(a.quantity, a.base));
+                for (const std::string& n : a.names) {
+                    ix.units[at].moreNames.push_back(n);
+                    ix.exact.emplace(Canonical(n), at);
+                    if (!a.prefixed) ix.folded.emplace(Folded(Canonical(n)), at);
+                }
+                continue;
+            }
             Unit unit;
             unit.quantity = a.quantity;
             unit.gauge = a.gauge;
@@ -537,7 +548,9 @@ std::vector<std::string> SuggestionCandidates(std::string_view typed, std::int16
     const std::string t = Canonical(typed);
     for (const Unit& u : All()) {
         if (!InQuantity(u, quantity)) continue;
-        for (const std::string& n : u.names) {
+        std::vector<std::string> names = u.names;
+        names.insert(names.end(), u.moreNames.begin(), u.moreNames.end());
+        for (const std::string& n : names) {
             const std::string c = Canonical(n);
             // Letter case alone: safe unless the first letter, where a prefix sits, changes (mpa is not MPa).
             if (Folded(c) == Folded(t) && !c.empty() && !t.empty() && c[0] != t[0]) continue;

@@ -39,7 +39,8 @@ struct Unit {
     long double si = 0;               // SI units in one unit (temperatures: kelvins in one degree)
     long double offset = 0;           // temperatures: kelvins at the scale's zero
     bool gauge = false;               // a gauge pressure: absolute = gauge + atmosphere
-    std::vector<std::string> names;   // display name first
+    std::vector<std::string> names;   // display name first; for a catalogue unit, its aliases and symbols
+    std::vector<std::string> moreNames;  // a catalogue unit's spellings beyond those (kg/m3, W/m2-K)
     const std::string& name() const { return names.front(); }
 };
 

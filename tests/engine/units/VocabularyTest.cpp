@@ -29,12 +29,13 @@ double ByTables(double v, const char* from, const char* to, double atmPa = 10132
 
 TEST(Vocabulary, EveryNameFindsItsOwnUnitAndNoSpellingNamesTwo) {
     for (const Unit& u : All())
-        for (const std::string& n : u.names) {
-            const Unit* found = Find(n, u.quantity);
-            ASSERT_NE(found, nullptr) << n;
-            // A catalogue name found first may name the same unit another way (symbols of catalogue units).
-            EXPECT_TRUE(SameUnit(*found, u)) << n << " finds " << found->name();
-        }
+        for (const auto* list : {&u.names, &u.moreNames})
+            for (const std::string& n : *list) {
+                const Unit* found = Find(n, u.quantity);
+                ASSERT_NE(found, nullptr) << n;
+                // A catalogue name found first may name the same unit another way (symbols of catalogue units).
+                EXPECT_TRUE(SameUnit(*found, u)) << n << " finds " << found->name();
+            }
     // Across quantities: an added name is never taken by another quantity's unit first.
     for (std::int16_t q = 0; q < kQuantityCount; ++q)
         for (const Unit* u : Added(q))
