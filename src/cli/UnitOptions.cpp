@@ -15,7 +15,7 @@ int UnitItem(const UnitList& list, const std::string& name, bool ignoreBlanks) {
         if (!item) continue;
         if (wanted && Vocabulary::SameUnit(*wanted, *item)) return static_cast<int>(i);
         candidates.insert(candidates.end(), item->names.begin(), item->names.end());
-        candidates.insert(candidates.end(), item->moreNames.begin(), item->moreNames.end());
+        candidates.insert(candidates.end(), Vocabulary::MoreNames(*item).begin(), Vocabulary::MoreNames(*item).end());
     }
     std::vector<std::string> shown = list.shortNames;
     shown.insert(shown.end(), list.items.begin(), list.items.end());

@@ -187,7 +187,7 @@ void ListUnits(const UnitsArgs& a) {
             names.push_back({{"name", accepted.front()},
                              {"aliases", std::vector<std::string>(accepted.begin() + 1, accepted.end())},
                              {"symbols", SymbolsOf(p, u)}});
-            if (a.all) names.back()["more_names"] = Vocabulary::Catalogue(p, u)->moreNames;
+            if (a.all) names.back()["more_names"] = Vocabulary::MoreNames(*Vocabulary::Catalogue(p, u));
         }
         nlohmann::ordered_json out{{"property", Vocabulary::QuantityName(p)}, {"units", units}, {"names", names}};
         if (!added.empty()) {
@@ -209,7 +209,7 @@ void ListUnits(const UnitsArgs& a) {
         for (const std::string& sym : SymbolsOf(p, u))
             if (IndexOf(accepted, sym) < 0) others.push_back(sym);
         if (a.all)
-            for (const std::string& n : Vocabulary::Catalogue(p, u)->moreNames)
+            for (const std::string& n : Vocabulary::MoreNames(*Vocabulary::Catalogue(p, u)))
                 if (IndexOf(others, n) < 0 && IndexOf(accepted, n) < 0) others.push_back(n);
         std::cout << accepted.front() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
     }

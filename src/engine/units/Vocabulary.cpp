@@ -355,48 +355,57 @@ std::string Folded(std::string_view s) {
     return out;
 }
 
-struct Index {
-    std::vector<Unit> units;
-    std::size_t catalogueCount = 0;
-    std::vector<std::size_t> propertyStart;  // first catalogue unit of each property
-    std::multimap<std::string, std::size_t> exact, folded;  // added names: canonical, and canonical folded
+// Built in steps, each once: a property's catalogue units (all a conversion between two of them needs), then, when
+// a name is not the catalogue's, the added units and the index of every added name.
+struct AddedIndex {
+    std::vector<Unit> units;  // the added units, in table order
+    std::vector<const Unit*> all;  // catalogue units, then added ones
+    std::multimap<std::string, const Unit*> exact, folded;  // added names: canonical, and canonical folded
 };
 
-const Index& TheIndex() {
-    static const Index index = [] {
-        Index ix;
+// One property's catalogue units, built when the property is first asked for: a conversion touches one.
+std::vector<Unit>& PropertyUnits(std::int16_t p) {
+    static std::array<std::vector<Unit>, UConCalcs::kPropertyCount> properties;
+    static std::array<bool, UConCalcs::kPropertyCount> built{};
+    const auto at = static_cast<std::size_t>(p);
+    std::vector<Unit>& units = properties[at];
+    if (built[at]) return units;
+    built[at] = true;
+    const std::vector<long double>& si = CatalogueSi()[at];
+    for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
+        Unit unit;
+        unit.quantity = p;
+        unit.catalogueUnit = u;
+        unit.si = si.at(static_cast<std::size_t>(u));
+        unit.names = UConCalcs::AcceptedNames(p, u);
+        units.push_back(std::move(unit));
+    }
+    if (p == UConCalcs::kTemperature) {  // kelvins at each scale's zero
+        units[0].offset = 459.67L * kRankine;
+        units[1].offset = 273.15L;
+    }
+    for (const Symbol& s : kSymbols)
+        if (s.property == p) units[static_cast<std::size_t>(UConCalcs::UnitsIndex(p, s.unit))].names.push_back(s.symbol);
+    return units;
+}
+
+Unit& CatalogueUnit(std::int16_t property, std::int16_t index) {
+    return PropertyUnits(property)[static_cast<std::size_t>(index)];
+}
+
+const AddedIndex& TheAddedIndex() {
+    static const AddedIndex index = [] {
+        AddedIndex ix;
         const auto& si = CatalogueSi();
-        for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p) {
-            ix.propertyStart.push_back(ix.units.size());
-            for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
-                Unit unit;
-                unit.quantity = p;
-                unit.catalogueUnit = u;
-                unit.si = si[static_cast<std::size_t>(p)].at(static_cast<std::size_t>(u));
-                unit.names = UConCalcs::AcceptedNames(p, u);
-                ix.units.push_back(std::move(unit));
-            }
-        }
-        ix.propertyStart.push_back(ix.units.size());
-        ix.catalogueCount = ix.units.size();
-        // Temperatures: kelvins at each scale's zero.
-        const std::size_t t = ix.propertyStart[UConCalcs::kTemperature];
-        ix.units[t + 0].offset = 459.67 * kRankine;
-        ix.units[t + 1].offset = 273.15;
-        for (const Symbol& s : kSymbols) {
-            const std::int16_t u = UConCalcs::UnitsIndex(s.property, s.unit);
-            ix.units[ix.propertyStart[static_cast<std::size_t>(s.property)] + static_cast<std::size_t>(u)]
-                .names.push_back(s.symbol);
-        }
+        std::vector<std::pair<std::string, bool>> pending;  // added units' names until the units stop moving
         for (const Added& a : AddedUnits()) {
             if (a.base && a.amount == 1 && !a.gauge) {
                 // Another spelling of a catalogue unit (kg/m3 is "kg/cu m"): more names for it, not a unit.
-                const std::size_t at = ix.propertyStart[static_cast<std::size_t>(a.quantity)] +
-                                       static_cast<std::size_t>(UConCalcs::UnitsIndex(a.quantity, a.base));
+                Unit& unit = CatalogueUnit(a.quantity, UConCalcs::UnitsIndex(a.quantity, a.base));
                 for (const std::string& n : a.names) {
-                    ix.units[at].moreNames.push_back(n);
-                    ix.exact.emplace(Canonical(n), at);
-                    if (!a.prefixed) ix.folded.emplace(Folded(Canonical(n)), at);
+                    unit.moreNames.push_back(n);
+                    ix.exact.emplace(Canonical(n), &unit);
+                    if (!a.prefixed) ix.folded.emplace(Folded(Canonical(n)), &unit);
                 }
                 continue;
             }
@@ -404,6 +413,7 @@ const Index& TheIndex() {
             unit.quantity = a.quantity;
             unit.gauge = a.gauge;
             unit.names = a.names;
+            unit.caseMatters = a.prefixed;
             if (a.base) {
                 unit.base = UConCalcs::UnitsIndex(a.quantity, a.base);
                 unit.multiple = static_cast<double>(a.amount);
@@ -411,12 +421,16 @@ const Index& TheIndex() {
             } else {
                 unit.si = a.amount;
             }
-            const std::size_t at = ix.units.size();
-            for (const std::string& n : a.names) {
-                ix.exact.emplace(Canonical(n), at);
-                if (!a.prefixed) ix.folded.emplace(Folded(Canonical(n)), at);
-            }
             ix.units.push_back(std::move(unit));
+        }
+        for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p)
+            for (const Unit& u : PropertyUnits(p)) ix.all.push_back(&u);
+        for (const Unit& u : ix.units) {
+            ix.all.push_back(&u);
+            for (const std::string& n : u.names) {
+                ix.exact.emplace(Canonical(n), &u);
+                if (!u.caseMatters) ix.folded.emplace(Folded(Canonical(n)), &u);
+            }
         }
         return ix;
     }();
@@ -430,7 +444,7 @@ template <class Range>
 const Unit* Agreed(const Range& range, std::int16_t quantity) {
     const Unit* found = nullptr;
     for (auto it = range.first; it != range.second; ++it) {
-        const Unit& u = TheIndex().units[it->second];
+        const Unit& u = *it->second;
         if (!InQuantity(u, quantity)) continue;
         if (found && found != &u) return nullptr;
         found = &u;
@@ -500,28 +514,31 @@ std::string QuantityNote(std::int16_t quantity) {
     }
 }
 
-const std::vector<Unit>& All() { return TheIndex().units; }
+const std::vector<const Unit*>& All() { return TheAddedIndex().all; }
+
+const std::vector<std::string>& MoreNames(const Unit& unit) {
+    TheAddedIndex();  // fills them
+    return unit.moreNames;
+}
 
 std::vector<const Unit*> Added(std::int16_t quantity) {
     std::vector<const Unit*> out;
-    const Index& ix = TheIndex();
-    for (std::size_t i = ix.catalogueCount; i < ix.units.size(); ++i)
-        if (ix.units[i].quantity == quantity) out.push_back(&ix.units[i]);
+    for (const Unit& u : TheAddedIndex().units)
+        if (u.quantity == quantity) out.push_back(&u);
     return out;
 }
 
 const Unit* Catalogue(std::int16_t property, std::int16_t index) {
-    const Index& ix = TheIndex();
-    if (property < 0 || property >= UConCalcs::kPropertyCount || index < 0) return nullptr;
-    const std::size_t at = ix.propertyStart[static_cast<std::size_t>(property)] + static_cast<std::size_t>(index);
-    return at < ix.propertyStart[static_cast<std::size_t>(property) + 1] ? &ix.units[at] : nullptr;
+    if (property < 0 || property >= UConCalcs::kPropertyCount || index < 0 || index >= UConCalcs::UnitCount(property))
+        return nullptr;
+    return &CatalogueUnit(property, index);
 }
 
 const Unit* Find(std::string_view name, std::int16_t quantity) {
-    const Index& ix = TheIndex();
     // The catalogue's names and aliases, as the Units page looks them up.
     const std::int16_t first = quantity < 0 ? 0 : quantity;
-    const std::int16_t last = quantity < 0 ? UConCalcs::kPropertyCount : std::min(quantity + 1, int(UConCalcs::kPropertyCount));
+    const std::int16_t last =
+        quantity < 0 ? UConCalcs::kPropertyCount : std::min<std::int16_t>(quantity + 1, UConCalcs::kPropertyCount);
     for (std::int16_t p = first; p < last; ++p)
         if (std::int16_t u = UConCalcs::UnitsIndex(p, name); u >= 0) return Catalogue(p, u);
     // Symbols: as written first ("mm", "Pa"), then with letter case ignored when all such symbols agree.
@@ -539,6 +556,7 @@ const Unit* Find(std::string_view name, std::int16_t quantity) {
     // The added names: as written, then letter case ignored where it cannot name another unit.
     const std::string key = Canonical(name);
     if (key.empty()) return nullptr;
+    const AddedIndex& ix = TheAddedIndex();
     if (const Unit* u = Agreed(ix.exact.equal_range(key), quantity)) return u;
     return Agreed(ix.folded.equal_range(Folded(key)), quantity);
 }
@@ -546,7 +564,8 @@ const Unit* Find(std::string_view name, std::int16_t quantity) {
 std::vector<std::string> SuggestionCandidates(std::string_view typed, std::int16_t quantity) {
     std::vector<std::string> out;
     const std::string t = Canonical(typed);
-    for (const Unit& u : All()) {
+    for (const Unit* unit : All()) {
+        const Unit& u = *unit;
         if (!InQuantity(u, quantity)) continue;
         std::vector<std::string> names = u.names;
         names.insert(names.end(), u.moreNames.begin(), u.moreNames.end());

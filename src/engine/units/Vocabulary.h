@@ -39,13 +39,16 @@ struct Unit {
     long double si = 0;               // SI units in one unit (temperatures: kelvins in one degree)
     long double offset = 0;           // temperatures: kelvins at the scale's zero
     bool gauge = false;               // a gauge pressure: absolute = gauge + atmosphere
+    bool caseMatters = false;         // its names' letter case names another unit (MW is not mW)
     std::vector<std::string> names;   // display name first; for a catalogue unit, its aliases and symbols
-    std::vector<std::string> moreNames;  // a catalogue unit's spellings beyond those (kg/m3, W/m2-K)
+    std::vector<std::string> moreNames;  // a catalogue unit's spellings beyond those: read by MoreNames()
     const std::string& name() const { return names.front(); }
 };
 
 // Every unit, catalogue units first in catalogue order.
-const std::vector<Unit>& All();
+const std::vector<const Unit*>& All();
+// A catalogue unit's spellings beyond its names, aliases and symbols (kg/m3 for "kg/cu m").
+const std::vector<std::string>& MoreNames(const Unit& unit);
 // The added units of one quantity (not the catalogue's), in listing order.
 std::vector<const Unit*> Added(std::int16_t quantity);
 // The catalogue unit `index` of `property`.

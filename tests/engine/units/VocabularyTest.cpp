@@ -28,8 +28,8 @@ double ByTables(double v, const char* from, const char* to, double atmPa = 10132
 }  // namespace
 
 TEST(Vocabulary, EveryNameFindsItsOwnUnitAndNoSpellingNamesTwo) {
-    for (const Unit& u : All())
-        for (const auto* list : {&u.names, &u.moreNames})
+    for (const Unit* unit : All())
+        for (const Unit& u = *unit; const auto* list : {&u.names, &MoreNames(u)})
             for (const std::string& n : *list) {
                 const Unit* found = Find(n, u.quantity);
                 ASSERT_NE(found, nullptr) << n;
