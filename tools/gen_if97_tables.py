@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Generates src/engine/if97/If97Tables.cpp: the coefficient tables of IAPWS-IF97 regions 1, 2, 3 and 4 and the
-region 2-3 boundary, read from Debian's python3-iapws (its iapws97.py carries the release's tables). The program
+"""Generates src/engine/if97/If97Tables.cpp: the coefficient tables of IAPWS-IF97 regions 1, 2, 3, 4 and 5, the
+region 2-3 boundary, and the backward equations T(p,h) and T(p,s) of regions 1 and 2 with the 2b-2c boundary, read from Debian's python3-iapws (its iapws97.py carries the release's tables). The program
 never runs Python: the tables are committed, and this tool reproduces them.
 
 Usage: tools/gen_if97_tables.py [output path]   (needs: apt-get install python3-iapws)
@@ -26,8 +26,9 @@ def lists(function):
 
 
 def table(name, kind, values):
-    body = ",\n    ".join(", ".join(repr(v) if kind == "int" else f"{v!r}" for v in values[i:i + 6])
-                          for i in range(0, len(values), 6))
+    if kind == "double":
+        values = [float(v) for v in values]
+    body = ",\n    ".join(", ".join(repr(v) for v in values[i:i + 6]) for i in range(0, len(values), 6))
     ctype = "int" if kind == "int" else "double"
     return f"const std::array<{ctype}, {len(values)}> {name}{{\n    {body}}};\n"
 
@@ -50,6 +51,19 @@ def main():
         table("kR2I", "int", r2["Ir"]), table("kR2J", "int", r2["Jr"]), table("kR2n", "double", r2["nr"]),
         table("kR3I", "int", r3["I"]), table("kR3J", "int", r3["J"]), table("kR3n", "double", r3["n"]),
         table("kR4n", "double", r4["n"][1:]), table("kB23n", "double", b23["n"]),
+        table("kR5J0", "int", lists(if97.Region5_cp0)["Jo"]), table("kR5n0", "double", lists(if97.Region5_cp0)["no"]),
+        table("kR5I", "int", lists(if97._Region5)["Ir"]), table("kR5J", "int", lists(if97._Region5)["Jr"]),
+        table("kR5n", "double", lists(if97._Region5)["nr"]),
+    ]
+    # Backward equations: exponents (some of region 2a's T(p,s) are fractions, so all are doubles) and coefficients.
+    for name, function in [("1ph", if97._Backward1_T_Ph), ("1ps", if97._Backward1_T_Ps),
+                           ("2aph", if97._Backward2a_T_Ph), ("2bph", if97._Backward2b_T_Ph),
+                           ("2cph", if97._Backward2c_T_Ph), ("2aps", if97._Backward2a_T_Ps),
+                           ("2bps", if97._Backward2b_T_Ps), ("2cps", if97._Backward2c_T_Ps)]:
+        t = lists(function)
+        parts += [table(f"kB{name}I", "double", t["I"]), table(f"kB{name}J", "double", t["J"]),
+                  table(f"kB{name}n", "double", t["n"])]
+    parts += [
         "\n}  // namespace IF97::Tables\n",
     ]
     out.write_text("".join(parts))

@@ -92,6 +92,23 @@ State FromGibbs(int region, double p, double t, double pi, double tau, double pS
     s.drhodp = -s.rho * s.rho * kR * t * gpp / (1000 * pStar * pStar);  // from (d v/d p)_T
     return s;
 }
+// The ideal-gas part of regions 2 and 5: ln(pi) and a sum of n tau^J (a is pi, b is tau in the Sums).
+template <std::size_t N>
+Sums IdealPart(const std::array<int, N>& J, const std::array<double, N>& n, double pi, const Powers& tau) {
+    Sums s{std::log(pi), 1 / pi, -1 / (pi * pi), 0, 0, 0};
+    for (std::size_t k = 0; k < N; ++k) {
+        s.f += n[k] * tau(J[k]);
+        s.fb += n[k] * J[k] * tau(J[k] - 1);
+        s.fbb += n[k] * J[k] * (J[k] - 1) * tau(J[k] - 2);
+    }
+    return s;
+}
+
+// Regions 2 and 5: the Gibbs free energy is the sum of an ideal-gas part and a residual part.
+State FromIdealAndResidual(int region, double p, double t, double pi, double tau, const Sums& o, const Sums& r) {
+    return FromGibbs(region, p, t, pi, tau, 1.0, o.f + r.f, o.fa + r.fa, o.faa + r.faa, o.fb + r.fb, o.fbb + r.fbb,
+                     o.fab + r.fab);
+}
 }  // namespace
 
 State Region1(double p, double t) {
@@ -102,18 +119,8 @@ State Region1(double p, double t) {
 
 State Region2(double p, double t) {
     const double pi = p, tau = 540 / t;
-    // Ideal-gas part, then the residual part.
-    double g = std::log(pi), gp = 1 / pi, gpp = -1 / (pi * pi), gt = 0, gtt = 0, gpt = 0;
-    const Powers t0(tau, -7, 3);
-    for (std::size_t k = 0; k < T::kR2n0.size(); ++k) {
-        const int J = T::kR2J0[k];
-        const double n = T::kR2n0[k];
-        g += n * t0(J);
-        gt += n * J * t0(J - 1);
-        gtt += n * J * (J - 1) * t0(J - 2);
-    }
     const Sums r = Terms(T::kR2I, T::kR2J, T::kR2n, Powers(pi, -2, 24), Powers(tau - 0.5, -2, 58));
-    return FromGibbs(2, p, t, pi, tau, 1.0, g + r.f, gp + r.fa, gpp + r.faa, gt + r.fb, gtt + r.fbb, gpt + r.fab);
+    return FromIdealAndResidual(2, p, t, pi, tau, IdealPart(T::kR2J0, T::kR2n0, pi, Powers(tau, -7, 3)), r);
 }
 
 State Region3(double rho, double t) {
@@ -140,7 +147,43 @@ State Region3(double rho, double t) {
     return s;
 }
 
+State Region5(double p, double t) {
+    const double pi = p, tau = 1000 / t;
+    const Sums r = Terms(T::kR5I, T::kR5J, T::kR5n, Powers(pi, -2, 3), Powers(tau, -2, 9));
+    return FromIdealAndResidual(5, p, t, pi, tau, IdealPart(T::kR5J0, T::kR5n0, pi, Powers(tau, -7, 3)), r);
+}
+
+namespace {
+template <std::size_t N>
+double Backward(const std::array<double, N>& I, const std::array<double, N>& J, const std::array<double, N>& n,
+                double a, double b) {
+    double sum = 0;
+    for (std::size_t k = 0; k < N; ++k) sum += n[k] * std::pow(a, I[k]) * std::pow(b, J[k]);
+    return sum;
+}
+}  // namespace
+
+double BackwardT1ph(double p, double h) { return Backward(T::kB1phI, T::kB1phJ, T::kB1phn, p, h / 2500 + 1); }
+double BackwardT1ps(double p, double s) { return Backward(T::kB1psI, T::kB1psJ, T::kB1psn, p, s + 2); }
+
+double B2bcPressure(double h) { return 0.90584278514723e3 - 0.67955786399241 * h + 0.12809002730136e-3 * h * h; }
+double B2bcEnthalpy(double p) { return 0.26526571908428e4 + std::sqrt((p - 0.45257578905948e1) / 0.12809002730136e-3); }
+
+double BackwardT2ph(double p, double h) {
+    const double eta = h / 2000;
+    if (p <= 4) return Backward(T::kB2aphI, T::kB2aphJ, T::kB2aphn, p, eta - 2.1);
+    if (p <= 6.546699678 || h >= B2bcEnthalpy(p)) return Backward(T::kB2bphI, T::kB2bphJ, T::kB2bphn, p - 2, eta - 2.6);
+    return Backward(T::kB2cphI, T::kB2cphJ, T::kB2cphn, p + 25, eta - 1.8);
+}
+
+double BackwardT2ps(double p, double s) {
+    if (p <= 4) return Backward(T::kB2apsI, T::kB2apsJ, T::kB2apsn, p, s / 2 - 2);
+    if (s >= 5.85) return Backward(T::kB2bpsI, T::kB2bpsJ, T::kB2bpsn, p, 10 - s / 0.7853);
+    return Backward(T::kB2cpsI, T::kB2cpsJ, T::kB2cpsn, p, 2 - s / 2.9251);
+}
+
 int RegionOf(double p, double t) {
+    if (1073.15 < t && t <= 2273.15 && 0 < p && p <= 50) return 5;
     if (!(273.15 <= t && t <= 1073.15 && 0 < p && p <= 100)) return 0;
     if (t <= 623.15) return p >= SaturationPressure(t) ? 1 : 2;
     return p > B23Pressure(t) ? 3 : 2;
@@ -177,6 +220,7 @@ State AtPT(double p, double t) {
     switch (RegionOf(p, t)) {
         case 1: return Region1(p, t);
         case 2: return Region2(p, t);
+        case 5: return Region5(p, t);
         case 3: {
             State s = Region3(Region3Density(p, t), t);
             s.p = p;

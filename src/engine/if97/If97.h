@@ -1,6 +1,7 @@
 #pragma once
 // IAPWS-IF97, the international industrial formulation for water and steam: regions 1 (liquid), 2 (vapour),
-// 3 (near the critical point, by its density), 4 (the saturation line) and the boundary between 2 and 3.
+// 3 (near the critical point, by its density), 4 (the saturation line), 5 (high-temperature steam, 1073.15 K to
+// 2273.15 K up to 50 MPa) and the boundary between 2 and 3.
 // A reference beside the Steam page's own correlations, never inside them. SI units: MPa, K, kJ/kg, m3/kg.
 namespace IF97 {
 
@@ -35,8 +36,18 @@ double B23Pressure(double T);            // MPa, on the boundary of regions 2 an
 State Region1(double p, double T);
 State Region2(double p, double T);
 State Region3(double rho, double T);
+State Region5(double p, double T);
 
-// The region of (p, T) in 273.15 K to 1073.15 K and up to 100 MPa; 0 outside.
+// The backward equations of the release: T(p,h) and T(p,s) in regions 1 and 2 (2a, 2b, 2c chosen by the release's
+// rules), and the 2b-2c boundary. Starting values; the forward equations decide.
+double BackwardT1ph(double p, double h);
+double BackwardT1ps(double p, double s);
+double BackwardT2ph(double p, double h);
+double BackwardT2ps(double p, double s);
+double B2bcEnthalpy(double p);  // kJ/kg
+double B2bcPressure(double h);  // MPa
+
+// The region of (p, T): 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa; 0 outside.
 int RegionOf(double p, double T);
 // The properties at (p, T): regions 1 and 2 directly, region 3 by solving for the density.
 State AtPT(double p, double T);

@@ -13,4 +13,14 @@ extern const std::array<int, 39> kR3I, kR3J;  // terms 2 to 40; term 1 is n1 ln(
 extern const std::array<double, 39> kR3n;
 extern const std::array<double, 10> kR4n;
 extern const std::array<double, 3> kB23n;  // p(T) of the boundary between regions 2 and 3
+extern const std::array<int, 6> kR5J0, kR5I, kR5J;
+extern const std::array<double, 6> kR5n0, kR5n;
+// Backward equations T(p,h) and T(p,s) of regions 1, 2a, 2b and 2c: exponents I and J, coefficients n.
+extern const std::array<double, 20> kB1phI, kB1phJ, kB1phn, kB1psI, kB1psJ, kB1psn;
+extern const std::array<double, 34> kB2aphI, kB2aphJ, kB2aphn;
+extern const std::array<double, 38> kB2bphI, kB2bphJ, kB2bphn;
+extern const std::array<double, 23> kB2cphI, kB2cphJ, kB2cphn;
+extern const std::array<double, 46> kB2apsI, kB2apsJ, kB2apsn;
+extern const std::array<double, 44> kB2bpsI, kB2bpsJ, kB2bpsn;
+extern const std::array<double, 30> kB2cpsI, kB2cpsJ, kB2cpsn;
 }  // namespace IF97::Tables

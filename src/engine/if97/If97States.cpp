@@ -1,0 +1,242 @@
+#include "engine/if97/If97States.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace IF97 {
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::string Num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+Point Failed(std::string why) {
+    Point p;
+    p.error = std::move(why);
+    return p;
+}
+
+const std::string kRange =
+    "the standard's range is 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa";
+
+std::string PressureError(double p) {
+    return "p = " + Num(p) + " MPa is outside the standard's range: above 0 up to 100 MPa (50 MPa above 1073.15 K)";
+}
+
+double TopTemperature(double p) { return p <= kP5max ? kT5max : kTmax; }
+
+Phase PhaseOf(const State& s) {
+    if (s.p > kPc) return s.T > kTc ? Phase::Supercritical : Phase::Liquid;
+    if (s.T > kTc) return Phase::Vapour;
+    if (s.region == 1) return Phase::Liquid;
+    if (s.region == 2 || s.region == 5) return Phase::Vapour;
+    return s.p >= SaturationPressure(s.T) && s.rho > kRhoc ? Phase::Liquid : Phase::Vapour;
+}
+
+Point Single(const State& found) {
+    Point pt;
+    pt.state = WithTransport(found);
+    pt.u = pt.state.h - pt.state.p * pt.state.v * 1000;
+    pt.phase = PhaseOf(pt.state);
+    return pt;
+}
+
+Point Mixture(double x, const State& liquid, const State& vapour) {
+    Point pt;
+    State& s = pt.state;
+    s.region = 4;
+    s.p = liquid.p;
+    s.T = liquid.T;
+    s.v = liquid.v + x * (vapour.v - liquid.v);
+    s.rho = 1 / s.v;
+    s.h = liquid.h + x * (vapour.h - liquid.h);
+    s.s = liquid.s + x * (vapour.s - liquid.s);
+    s.cp = s.cv = s.w = s.mu = s.k = s.drhodp = kNaN;  // a mixture has none
+    pt.u = s.h - s.p * s.v * 1000;
+    pt.x = x;
+    pt.phase = Phase::TwoPhase;
+    return pt;
+}
+
+// Saturated liquid and vapour at p, both with the saturation line's own p and T.
+std::pair<State, State> Saturation(double p) {
+    State liquid = SaturatedLiquid(p), vapour = SaturatedVapour(p);
+    liquid.p = vapour.p = p;
+    return {liquid, vapour};
+}
+
+enum class Branch { Liquid, Vapour, Any };
+
+// The single-phase state at (p, T) on one side of the saturation line: at or past the line, the saturated state.
+State OnSide(double p, double t, Branch side, double tsat) {
+    if (side == Branch::Liquid && t >= tsat) return Saturation(p).first;
+    if (side == Branch::Vapour && t <= tsat) return Saturation(p).second;
+    State s = AtPT(p, t);
+    s.p = p;
+    return s;
+}
+
+enum class Of { Enthalpy, Entropy };
+double Value(const State& s, Of of) { return of == Of::Enthalpy ? s.h : s.s; }
+
+// The temperature in [lo, hi] at which h (or s) at p is `target`, both rising with T: Newton's method with cp
+// (cp/T for s), kept inside a shrinking bracket, from `start`.
+State SolveT(double p, double target, Of of, double lo, double hi, Branch side, double tsat, double start) {
+    double t = std::isfinite(start) && start > lo && start < hi ? start : (lo + hi) / 2;
+    const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
+    State s;
+    for (int i = 0; i < 200; ++i) {
+        s = OnSide(p, t, side, tsat);
+        const double f = Value(s, of) - target;
+        if (std::fabs(f) <= tolerance) break;
+        (f > 0 ? hi : lo) = t;
+        if (hi - lo <= 1e-13 * t) break;  // at a boundary between regions: the nearest state
+        const double slope = of == Of::Enthalpy ? s.cp : s.cp / s.T;
+        double next = t - f / slope;
+        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        t = next;
+    }
+    return s;
+}
+
+// (p, h) or (p, s): the two-phase state between the saturated ones, or the single phase on its side of the line.
+Point FromPAnd(double p, double target, Of of) {
+    const char* name = of == Of::Enthalpy ? "h" : "s";
+    const char* unit = of == Of::Enthalpy ? " kJ/kg" : " kJ/(kg K)";
+    if (!(p > 0 && p <= kPmax)) return Failed(PressureError(p));
+    if (!std::isfinite(target)) return Failed(std::string(name) + " is not a number");
+    const double top = TopTemperature(p);
+    const State bottomState = AtPT(p, kTmin), topState = AtPT(p, top);
+    const double low = Value(bottomState, of), high = Value(topState, of);
+    if (target < low || target > high)
+        return Failed(std::string(name) + " = " + Num(target) + unit + " is outside the standard's range at " + Num(p) +
+                      " MPa: " + Num(low) + " to " + Num(high) + unit + " (273.15 K to " + Num(top) + " K)");
+    auto backward = [&](bool liquid, double t) {
+        if (liquid) return of == Of::Enthalpy ? BackwardT1ph(p, t) : BackwardT1ps(p, t);
+        return of == Of::Enthalpy ? BackwardT2ph(p, t) : BackwardT2ps(p, t);
+    };
+    if (p >= kPtriple && p < kPc) {
+        const auto [liquid, vapour] = Saturation(p);
+        const double fl = Value(liquid, of), fv = Value(vapour, of);
+        if (target >= fl && target <= fv) return Mixture((target - fl) / (fv - fl), liquid, vapour);
+        if (target < fl)
+            return Single(SolveT(p, target, of, kTmin, liquid.T, Branch::Liquid, liquid.T, backward(true, target)));
+        return Single(SolveT(p, target, of, vapour.T, top, Branch::Vapour, vapour.T, backward(false, target)));
+    }
+    // Above the critical pressure (or below the triple point's), one phase from the bottom of the range to its top.
+    const double start = backward(target <= Value(AtPT(p, 623.15), of), target);
+    return Single(SolveT(p, target, of, kTmin, top, Branch::Any, 0, start));
+}
+
+}  // namespace
+
+std::string PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Liquid: return "liquid";
+        case Phase::Vapour: return "vapour";
+        case Phase::TwoPhase: return "two-phase";
+        case Phase::Supercritical: return "supercritical";
+    }
+    return "";
+}
+
+Point FromPT(double p, double t) {
+    if (!(p > 0 && p <= kPmax)) return Failed(PressureError(p));
+    if (RegionOf(p, t) == 0) return Failed("T = " + Num(t) + " K at " + Num(p) + " MPa is outside it: " + kRange);
+    return Single(AtPT(p, t));
+}
+
+Point FromPH(double p, double h) { return FromPAnd(p, h, Of::Enthalpy); }
+Point FromPS(double p, double s) { return FromPAnd(p, s, Of::Entropy); }
+
+Point FromPX(double p, double x) {
+    if (!(x >= 0 && x <= 1)) return Failed("x = " + Num(x) + " is outside 0 to 1");
+    if (!(p >= kPtriple && p <= kPc))
+        return Failed("p = " + Num(p) + " MPa is outside the saturation line: " + Num(kPtriple) + " to 22.064 MPa");
+    const auto [liquid, vapour] = Saturation(p);
+    return Mixture(x, liquid, vapour);
+}
+
+Point FromTX(double t, double x) {
+    if (!(x >= 0 && x <= 1)) return Failed("x = " + Num(x) + " is outside 0 to 1");
+    if (!(t >= kTmin && t <= kTc))
+        return Failed("T = " + Num(t) + " K is outside the saturation line: 273.15 K to 647.096 K");
+    Point pt = FromPX(std::min(SaturationPressure(t), kPc), x);
+    pt.state.T = t;
+    return pt;
+}
+
+Point FromHS(double h, double s) {
+    if (!std::isfinite(h) || !std::isfinite(s)) return Failed("h and s must be numbers");
+    // At a given s, h rises with p ((dh/dp) at constant s is v), so p is found by bracketing in log p. Where s is out
+    // of the range at a pressure (hotter than the top, or colder than 273.15 K) there is no h to compare: a scan
+    // over the pressures finds where a valid h crosses the target, or where the valid pressures end beside it.
+    const double tolerance = 1e-12 * std::max(1.0, std::fabs(h));
+    auto at = [&](double lp) { return FromPS(std::exp(lp), s); };
+    constexpr int kSteps = 48;
+    const double first = std::log(1e-6), last = std::log(kPmax);
+    std::array<Point, kSteps + 1> scan;
+    for (int i = 0; i <= kSteps; ++i) {
+        scan[static_cast<std::size_t>(i)] = at(i == kSteps ? last : first + (last - first) * i / kSteps);
+        const Point& pt = scan[static_cast<std::size_t>(i)];
+        if (pt.ok() && std::fabs(pt.state.h - h) <= tolerance) return pt;
+    }
+    // Between two scanned pressures: Illinois' false position in log p where both ends have an h, bisection towards
+    // the valid end where one has none.
+    auto refine = [&](int i) -> Point {
+        double lo = first + (last - first) * i / kSteps, hi = i + 1 == kSteps ? last : lo + (last - first) / kSteps;
+        const Point& a = scan[static_cast<std::size_t>(i)];
+        const Point& b = scan[static_cast<std::size_t>(i + 1)];
+        double flo = a.ok() ? a.state.h - h : kNaN, fhi = b.ok() ? b.state.h - h : kNaN;
+        const bool invalidLow = !a.ok();
+        Point best = a.ok() ? a : b;
+        int kept = 0;
+        for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
+            double lp = (lo + hi) / 2;
+            if (std::isfinite(flo) && std::isfinite(fhi)) {
+                lp = (lo * fhi - hi * flo) / (fhi - flo);
+                if (!(lp > lo && lp < hi)) lp = (lo + hi) / 2;
+            }
+            const Point here = at(lp);
+            if (!here.ok()) {
+                (invalidLow ? lo : hi) = lp;
+                (invalidLow ? flo : fhi) = kNaN;
+                continue;
+            }
+            const double f = here.state.h - h;
+            if (std::fabs(f) < std::fabs(best.state.h - h)) best = here;
+            if (std::fabs(f) <= tolerance) break;
+            if (f > 0) {
+                hi = lp;
+                fhi = f;
+                if (kept == 1 && std::isfinite(flo)) flo /= 2;
+                kept = 1;
+            } else {
+                lo = lp;
+                flo = f;
+                if (kept == -1 && std::isfinite(fhi)) fhi /= 2;
+                kept = -1;
+            }
+        }
+        return best;
+    };
+    for (int i = 0; i < kSteps; ++i) {
+        const Point& a = scan[static_cast<std::size_t>(i)];
+        const Point& b = scan[static_cast<std::size_t>(i + 1)];
+        const bool crosses = (a.ok() && b.ok() && a.state.h <= h && h <= b.state.h) ||
+                             (!a.ok() && b.ok() && b.state.h >= h) || (a.ok() && !b.ok() && a.state.h <= h);
+        if (!crosses) continue;
+        const Point found = refine(i);
+        if (found.ok() && std::fabs(found.state.h - h) <= 1e-9 * std::max(1.0, std::fabs(h))) return found;
+    }
+    return Failed("h = " + Num(h) + " kJ/kg and s = " + Num(s) + " kJ/(kg K) give no state in the standard's range (" +
+                  kRange + ")");
+}
+
+}  // namespace IF97

@@ -1,0 +1,37 @@
+#pragma once
+// States of IAPWS-IF97 from any of the pairs an engineer knows: (p, T), (p, h), (p, s), (h, s), (p, x), (T, x).
+// The backward equations give starting values; the forward equations decide, so a state found from (p, h) gives
+// back its h within 1e-9 relative. SI units: MPa, K, kJ/kg, kJ/(kg K), m3/kg.
+#include <string>
+
+#include "engine/if97/If97.h"
+
+namespace IF97 {
+
+enum class Phase { Liquid, Vapour, TwoPhase, Supercritical };
+std::string PhaseName(Phase phase);  // "liquid", "vapour", "two-phase", "supercritical"
+
+struct Point {
+    // Single phase: every property, with viscosity and conductivity. Two-phase: the mixture's p, T, v, rho, h and
+    // s, its quality, and NaN for what a mixture has no value of (cp, cv, w, mu, k); region 4.
+    State state;
+    double u = 0;    // kJ/kg
+    double x = -1;   // vapour quality, 0 to 1, in the two-phase region; -1 elsewhere
+    Phase phase = Phase::Liquid;
+    std::string error;  // not empty: no state, and this says which range the input is outside
+    bool ok() const { return error.empty(); }
+};
+
+Point FromPT(double p, double T);
+Point FromPH(double p, double h);
+Point FromPS(double p, double s);
+Point FromHS(double h, double s);
+Point FromPX(double p, double x);
+Point FromTX(double T, double x);
+
+// The ranges the messages name.
+inline constexpr double kTmin = 273.15, kTmax = 1073.15, kT5max = 2273.15;  // K
+inline constexpr double kPmax = 100, kP5max = 50;                          // MPa
+inline constexpr double kPtriple = 611.212677e-6;                          // MPa: the saturation line's lowest
+
+}  // namespace IF97

@@ -1,0 +1,170 @@
+// IAPWS-IF97 region 5 and the backward equations against the check values printed in the release (Revised Release
+// on the IAPWS Industrial Formulation 1997, 2007): table 42 (region 5), tables 7 and 9 (T(p,h) and T(p,s) of
+// region 1), tables 24 and 29 (of region 2) and the 2b-2c boundary's check value (section 6.3.1). Then states from
+// every pair, found back over a grid of the whole range.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/if97/If97States.h"
+
+using namespace IF97;
+
+namespace {
+void ExpectDigits(double value, double printed, const char* what) {
+    EXPECT_LE(std::fabs(value - printed), std::fabs(printed) * 5e-9) << what << ": " << value << " vs " << printed;
+}
+}  // namespace
+
+TEST(If97Region5, MatchesTable42) {
+    struct Check {
+        double T, p, v, h, u, s, cp, w;
+    };
+    const Check table42[] = {
+        {1500, 0.5, 0.138455090e1, 0.521976855e4, 0.452749310e4, 0.965408875e1, 0.261609445e1, 0.917068690e3},
+        {1500, 30, 0.230761299e-1, 0.516723514e4, 0.447495124e4, 0.772970133e1, 0.272724317e1, 0.928548002e3},
+        {2000, 30, 0.311385219e-1, 0.657122604e4, 0.563707038e4, 0.853640523e1, 0.288569882e1, 0.106736948e4},
+    };
+    for (const Check& c : table42) {
+        const Point pt = FromPT(c.p, c.T);
+        ASSERT_TRUE(pt.ok()) << pt.error;
+        EXPECT_EQ(pt.state.region, 5);
+        ExpectDigits(pt.state.v, c.v, "v");
+        ExpectDigits(pt.state.h, c.h, "h");
+        ExpectDigits(pt.u, c.u, "u");
+        ExpectDigits(pt.state.s, c.s, "s");
+        ExpectDigits(pt.state.cp, c.cp, "cp");
+        ExpectDigits(pt.state.w, c.w, "w");
+    }
+}
+
+TEST(If97Backward, MatchesTables7And9And24And29) {
+    struct Check {
+        double (*f)(double, double);
+        double p, x, T;
+    };
+    const Check checks[] = {
+        // table 7: T(p,h), region 1
+        {BackwardT1ph, 3, 500, 0.391798509e3},
+        {BackwardT1ph, 80, 500, 0.378108626e3},
+        {BackwardT1ph, 80, 1500, 0.611041229e3},
+        // table 9: T(p,s), region 1
+        {BackwardT1ps, 3, 0.5, 0.307842258e3},
+        {BackwardT1ps, 80, 0.5, 0.309979785e3},
+        {BackwardT1ps, 80, 3, 0.565899909e3},
+        // table 24: T(p,h), regions 2a, 2b, 2c
+        {BackwardT2ph, 0.001, 3000, 0.534433241e3},
+        {BackwardT2ph, 3, 3000, 0.575373370e3},
+        {BackwardT2ph, 3, 4000, 0.101077577e4},
+        {BackwardT2ph, 5, 3500, 0.801299102e3},
+        {BackwardT2ph, 5, 4000, 0.101531583e4},
+        {BackwardT2ph, 25, 3500, 0.875279054e3},
+        {BackwardT2ph, 40, 2700, 0.743056411e3},
+        {BackwardT2ph, 60, 2700, 0.791137067e3},
+        {BackwardT2ph, 60, 3200, 0.882756860e3},
+        // table 29: T(p,s), regions 2a, 2b, 2c
+        {BackwardT2ps, 0.1, 7.5, 0.399517097e3},
+        {BackwardT2ps, 0.1, 8, 0.514127081e3},
+        {BackwardT2ps, 2.5, 8, 0.103984917e4},
+        {BackwardT2ps, 8, 6, 0.600484040e3},
+        {BackwardT2ps, 8, 7.5, 0.106495556e4},
+        {BackwardT2ps, 90, 6, 0.103801126e4},
+        {BackwardT2ps, 20, 5.75, 0.697992849e3},
+        {BackwardT2ps, 80, 5.25, 0.854011484e3},
+        {BackwardT2ps, 80, 5.75, 0.949017998e3},
+    };
+    for (const Check& c : checks) ExpectDigits(c.f(c.p, c.x), c.T, "T");
+    // The 2b-2c boundary: 100 MPa at 3516.004323 kJ/kg, both ways.
+    ExpectDigits(B2bcPressure(0.3516004323e4), 0.1e3, "p(B2bc)");
+    ExpectDigits(B2bcEnthalpy(0.1e3), 0.3516004323e4, "h(B2bc)");
+}
+
+// A grid over the whole range, every region: each state found again from (p, h), (p, s) and (h, s). The grid's
+// temperatures keep 0.5 K from the boundaries at 623.15 K and 1073.15 K, where the two regions' equations differ
+// within the release's consistency limits (at 1073.15 K by the entropy of up to a few tenths of a kelvin at 50 MPa),
+// so a state right there has two answers, one on either side.
+TEST(If97States, EveryPairFindsTheStateItCameFrom) {
+    int states = 0;
+    double worst = 0;
+    for (double lp = -3; lp <= 2.0001; lp += 0.125) {
+        const double p = std::pow(10.0, lp);
+        for (double t = 273.65; t <= 2273.15; t += t < 1100 ? 12.5 : 50) {
+            if (RegionOf(p, t) == 0) continue;
+            const Point from = FromPT(p, t);
+            ASSERT_TRUE(from.ok()) << p << " " << t;
+            // Within 1 K of the critical point the isotherms are nearly flat: 1e-5 there.
+            const bool critical = std::fabs(t - kTc) < 1 && std::fabs(p - kPc) < 0.5;
+            const double within = critical ? 1e-5 : 1e-7;
+            ++states;
+            const Point ph = FromPH(p, from.state.h), ps = FromPS(p, from.state.s);
+            ASSERT_TRUE(ph.ok() && ps.ok()) << p << " MPa " << t << " K: " << ph.error << ps.error;
+            EXPECT_NEAR(ph.state.T / t, 1, within) << "(p, h) at " << p << " MPa " << t << " K";
+            EXPECT_NEAR(ps.state.T / t, 1, within) << "(p, s) at " << p << " MPa " << t << " K";
+            // Relative, but h and s are both 0 at the triple point's liquid.
+            EXPECT_NEAR(ph.state.h, from.state.h, 1e-9 * std::max(1.0, std::fabs(from.state.h)));
+            EXPECT_NEAR(ps.state.s, from.state.s, 1e-9 * std::max(1.0, std::fabs(from.state.s)));
+            worst = std::max(worst, std::fabs(ph.state.T / t - 1));
+            const Point hs = FromHS(from.state.h, from.state.s);
+            ASSERT_TRUE(hs.ok()) << p << " MPa " << t << " K: " << hs.error;
+            EXPECT_NEAR(hs.state.T / t, 1, within) << "(h, s) at " << p << " MPa " << t << " K";
+            EXPECT_NEAR(hs.state.p / p, 1, critical ? 1e-4 : 1e-6) << "(h, s) at " << p << " MPa " << t << " K";
+        }
+    }
+    EXPECT_GT(states, 2000);
+    RecordProperty("worst_T_from_ph", std::to_string(worst));
+}
+
+TEST(If97States, WetSteamByQualityAndBack) {
+    for (double p : {0.001, 0.1, 1.0, 10.0, 20.0, 22.0})
+        for (double x : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+            const Point wet = FromPX(p, x);
+            ASSERT_TRUE(wet.ok());
+            EXPECT_EQ(wet.phase, Phase::TwoPhase);
+            EXPECT_EQ(wet.state.region, 4);
+            EXPECT_TRUE(std::isnan(wet.state.cp));
+            const Point ph = FromPH(p, wet.state.h), ps = FromPS(p, wet.state.s);
+            EXPECT_NEAR(ph.x, x, 1e-9) << p << " " << x;
+            EXPECT_NEAR(ps.x, x, 1e-9) << p << " " << x;
+            const Point tx = FromTX(wet.state.T, x);
+            EXPECT_NEAR(tx.state.p / p, 1, 1e-9);
+            EXPECT_NEAR(tx.state.h, wet.state.h, 1e-6);
+        }
+    // Boiling at 1 atm: 373.124 K.
+    EXPECT_NEAR(FromPX(0.101325, 0.5).state.T, 373.124, 0.001);
+}
+
+TEST(If97States, PhasesAreNamed) {
+    EXPECT_EQ(FromPT(1, 300).phase, Phase::Liquid);
+    EXPECT_EQ(FromPT(1, 500).phase, Phase::Vapour);
+    EXPECT_EQ(FromPT(30, 700).phase, Phase::Supercritical);
+    EXPECT_EQ(FromPT(30, 600).phase, Phase::Liquid);
+    EXPECT_EQ(FromPT(10, 1500).phase, Phase::Vapour);
+    EXPECT_EQ(FromPH(1, 2000).phase, Phase::TwoPhase);
+    EXPECT_EQ(PhaseName(Phase::TwoPhase), "two-phase");
+}
+
+TEST(If97States, InputsOutsideTheRangeAreErrorsThatNameIt) {
+    struct Case {
+        Point point;
+        const char* says;
+    };
+    const Case cases[] = {
+        {FromPT(150, 500), "100 MPa"},
+        {FromPT(60, 1500), "50 MPa"},
+        {FromPT(1, 250), "273.15 K"},
+        {FromPT(1, 2500), "2273.15 K"},
+        {FromPT(-1, 300), "above 0"},
+        {FromPH(1, 10000), "outside the standard's range at 1 MPa"},
+        {FromPH(1, -100), "outside the standard's range at 1 MPa"},
+        {FromPS(10, 20), "outside the standard's range at 10 MPa"},
+        {FromPX(30, 0.5), "saturation line"},
+        {FromPX(1, 1.5), "outside 0 to 1"},
+        {FromTX(700, 0.5), "647.096 K"},
+        {FromHS(100, 9), "no state"},
+        {FromPH(1, std::nan("")), "not a number"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.point.ok());
+        EXPECT_NE(c.point.error.find(c.says), std::string::npos) << c.point.error;
+    }
+}
