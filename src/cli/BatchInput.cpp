@@ -155,4 +155,18 @@ ExitStatus RunBatch(LineReader& in, const Batch& batch) {
     return status;
 }
 
+std::vector<std::string> SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : line + " ") {
+        if (c == ' ' || c == '\t' || c == ',') {
+            if (!field.empty()) fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return fields;
+}
+
 }  // namespace zelcli

@@ -55,6 +55,9 @@ struct Batch {
 // BadInput when a line was refused, EngineFailed when the engine failed on one, else Ok.
 ExitStatus RunBatch(LineReader& in, const Batch& batch);
 
+// The values of one line: separated by blanks, a comma or a tab.
+std::vector<std::string> SplitFields(const std::string& line);
+
 // True for a line with nothing to compute: blanks only, or a comment starting with '#'.
 bool IsBlankOrComment(const std::string& line);
 

@@ -111,16 +111,7 @@ public:
 
     // One line of a batch: as many values as the request has "-", separated by blanks, a comma or a tab.
     Answer FromLine(const std::string& line) {
-        std::vector<std::string> fields;
-        std::string field;
-        for (char c : line + " ") {
-            if (c == ' ' || c == '\t' || c == ',') {
-                if (!field.empty()) fields.push_back(field);
-                field.clear();
-            } else {
-                field += c;
-            }
-        }
+        const std::vector<std::string> fields = SplitFields(line);
         std::vector<std::string> values;
         std::size_t next = 0;
         const auto wanted = static_cast<std::size_t>(std::count(fixed_.begin(), fixed_.end(), std::nullopt));

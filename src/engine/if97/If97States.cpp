@@ -48,6 +48,13 @@ Point Single(const State& found) {
 }
 
 Point Mixture(double x, const State& liquid, const State& vapour) {
+    // On the line itself, the saturated phase with every property it has (cp, w, mu, k), and its quality.
+    if (x == 0 || x == 1) {
+        Point pt = Single(x == 0 ? liquid : vapour);
+        pt.x = x;
+        pt.phase = x == 0 ? Phase::Liquid : Phase::Vapour;
+        return pt;
+    }
     Point pt;
     State& s = pt.state;
     s.region = 4;

@@ -13,10 +13,11 @@ std::string PhaseName(Phase phase);  // "liquid", "vapour", "two-phase", "superc
 
 struct Point {
     // Single phase: every property, with viscosity and conductivity. Two-phase: the mixture's p, T, v, rho, h and
-    // s, its quality, and NaN for what a mixture has no value of (cp, cv, w, mu, k); region 4.
+    // s, its quality, and NaN for what a mixture has no value of (cp, cv, w, mu, k); region 4. A saturated liquid or
+    // vapour (x 0 or 1) is its phase, with every property and its quality.
     State state;
     double u = 0;    // kJ/kg
-    double x = -1;   // vapour quality, 0 to 1, in the two-phase region; -1 elsewhere
+    double x = -1;   // vapour quality, 0 to 1, on the saturation line and between; -1 elsewhere
     Phase phase = Phase::Liquid;
     std::string error;  // not empty: no state, and this says which range the input is outside
     bool ok() const { return error.empty(); }

@@ -119,9 +119,14 @@ TEST(If97States, WetSteamByQualityAndBack) {
         for (double x : {0.0, 0.1, 0.5, 0.9, 1.0}) {
             const Point wet = FromPX(p, x);
             ASSERT_TRUE(wet.ok());
-            EXPECT_EQ(wet.phase, Phase::TwoPhase);
-            EXPECT_EQ(wet.state.region, 4);
-            EXPECT_TRUE(std::isnan(wet.state.cp));
+            if (x == 0 || x == 1) {  // on the line: the saturated phase, with all it has
+                EXPECT_EQ(wet.phase, x == 0 ? Phase::Liquid : Phase::Vapour);
+                EXPECT_TRUE(std::isfinite(wet.state.cp) && std::isfinite(wet.state.k));
+            } else {
+                EXPECT_EQ(wet.phase, Phase::TwoPhase);
+                EXPECT_EQ(wet.state.region, 4);
+                EXPECT_TRUE(std::isnan(wet.state.cp));
+            }
             const Point ph = FromPH(p, wet.state.h), ps = FromPS(p, wet.state.s);
             EXPECT_NEAR(ph.x, x, 1e-9) << p << " " << x;
             EXPECT_NEAR(ps.x, x, 1e-9) << p << " " << x;
@@ -167,4 +172,44 @@ TEST(If97States, InputsOutsideTheRangeAreErrorsThatNameIt) {
         EXPECT_FALSE(c.point.ok());
         EXPECT_NE(c.point.error.find(c.says), std::string::npos) << c.point.error;
     }
+}
+
+TEST(If97States, AgreesWithPython3IapwsForEveryPair) {
+    // 273 states from (p, h), (p, s), (h, s), (p, x) and (T, x) over the whole range, as python3-iapws finds them
+    // (tools/gen_if97_pairs_crosscheck.py): 1e-7 relative, and 1e-5 in region 3, where python3-iapws takes the
+    // saturated densities from the backward equations v(p,T) and this engine solves the forward equation. The worst
+    // relative difference in T and p is reported.
+    struct Row {
+        int pair;
+        double a, b;
+        int region;
+        double p, T, h, s, x;
+    };
+    const Row rows[] = {
+#include "engine/if97/PairsCrossCheck.inc"
+    };
+    double worst = 0;
+    for (const Row& r : rows) {
+        Point pt;
+        switch (r.pair) {
+            case 0: pt = FromPH(r.a, r.b); break;
+            case 1: pt = FromPS(r.a, r.b); break;
+            case 2: pt = FromHS(r.a, r.b); break;
+            case 3: pt = FromPX(r.a, r.b); break;
+            default: pt = FromTX(r.a, r.b); break;
+        }
+        ASSERT_TRUE(pt.ok()) << r.pair << ": " << r.a << ", " << r.b << ": " << pt.error;
+        const std::string at = std::to_string(r.pair) + ": " + std::to_string(r.a) + ", " + std::to_string(r.b);
+        EXPECT_EQ(pt.state.region, r.region) << at;
+        const double within = pt.state.T > 623.15 && pt.state.T < 700 && pt.state.p > 16.5 ? 1e-5 : 1e-7;
+        for (auto [mine, theirs] : {std::pair{pt.state.T, r.T}, {pt.state.p, r.p}}) {
+            worst = std::max(worst, std::fabs(mine / theirs - 1));
+            EXPECT_NEAR(mine / theirs, 1, within) << at;
+        }
+        EXPECT_NEAR(pt.state.h, r.h, within * std::max(1.0, std::fabs(r.h))) << at;
+        EXPECT_NEAR(pt.state.s, r.s, within * std::max(1.0, std::fabs(r.s))) << at;
+        EXPECT_NEAR(pt.x, r.x, 1e-7) << at;
+    }
+    RecordProperty("worst_relative_T_or_p", std::to_string(worst));
+    std::printf("worst relative difference in T or p from python3-iapws: %.2g\n", worst);
 }

@@ -1,0 +1,209 @@
+// zel if97: the states of IAPWS-IF97 from any two of p, T, h, s and x, in SI or in the units asked for.
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "cli/BatchInput.h"
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "engine/if97/If97States.h"
+#include "engine/numeric/NumberText.h"
+#include "engine/units/Vocabulary.h"
+
+namespace zelcli {
+namespace {
+
+struct If97Args {
+    // In the order a batch line gives the values taken as "-".
+    std::array<std::string, 5> values;  // p, T, h, s, x
+    std::string pUnit = "MPa", tUnit = "K", hUnit = "kJ/kg", sUnit = "kJ/kg-K", input;
+};
+enum Input { P, T, H, S, X };
+constexpr std::array<const char*, 5> kInputNames{"p", "T", "h", "s", "x"};
+
+// One of the unit options: a unit of its quantity by any name zel takes, converted by its definition.
+struct UnitOption {
+    const Vocabulary::Unit* unit = nullptr;
+    const Vocabulary::Unit* si = nullptr;
+    std::string shown;  // as the user wrote it: "C", "kJ/kg", "psia"
+    UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName)
+        : shown(zel::Trim(name)) {
+        si = Vocabulary::Find(siName, quantity);
+        unit = Vocabulary::Find(name, quantity);
+        if (!unit) {
+            if (const Vocabulary::Unit* other = Vocabulary::Find(name))
+                throw UsageError(std::string(option) + ": '" + name + "' is a unit of " +
+                                 Vocabulary::QuantityName(other->quantity) + ", not of " +
+                                 Vocabulary::QuantityName(quantity));
+            throw UsageError(std::string(option) + ": '" + name + "' is not a unit of " +
+                             Vocabulary::QuantityName(quantity) + DidYouMean(Vocabulary::Suggest(name, quantity)));
+        }
+        if (unit->gauge)
+            throw UsageError(std::string(option) + ": a gauge pressure needs an atmosphere; give an absolute unit");
+    }
+    double ToSi(double v) const { return Vocabulary::Convert(v, *unit, *si, {true}).value; }
+    double FromSi(double v) const { return Vocabulary::Convert(v, *si, *unit, {true}).value; }
+    const std::string& name() const { return shown; }
+};
+
+class If97Request {
+public:
+    explicit If97Request(const If97Args& a)
+        : p_(a.pUnit, "--p-unit", Vocabulary::kPressure, "MPa"),
+          t_(a.tUnit, "--T-unit", 6, "K"),
+          h_(a.hUnit, "--h-unit", 12, "kJ/kg"),
+          s_(a.sUnit, "--s-unit", 13, "kJ/kg-K") {
+        for (int i = 0; i < 5; ++i)
+            if (!a.values[static_cast<std::size_t>(i)].empty()) given_.push_back(i);
+        static const std::vector<std::vector<int>> kPairs{{P, T}, {P, H}, {P, S}, {H, S}, {P, X}, {T, X}};
+        if (std::find(kPairs.begin(), kPairs.end(), given_) == kPairs.end())
+            throw UsageError("give two of --p, --T, --h, --s and --x, as one of the pairs (p, T), (p, h), (p, s), "
+                             "(h, s), (p, x) or (T, x)");
+        for (int i : given_) {
+            const std::string& v = a.values[static_cast<std::size_t>(i)];
+            fixed_.push_back(v == "-" ? std::optional<std::string>() : v);
+        }
+    }
+
+    bool IsBatch() const {
+        return std::any_of(fixed_.begin(), fixed_.end(), [](const auto& v) { return !v; });
+    }
+
+    static std::vector<std::string> CsvHeader() {
+        return {"T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu", "k", "x", "region", "phase"};
+    }
+
+    Answer FromLine(const std::string& line) {
+        const std::vector<std::string> fields = SplitFields(line);
+        const auto wanted = static_cast<std::size_t>(std::count(fixed_.begin(), fixed_.end(), std::nullopt));
+        if (fields.size() != wanted)
+            throw UsageError("expected " + std::to_string(wanted) + (wanted == 1 ? " value" : " values") + ", got " +
+                             std::to_string(fields.size()));
+        std::vector<std::string> values;
+        std::size_t next = 0;
+        for (const auto& v : fixed_) values.push_back(v ? *v : fields[next++]);
+        return Calculate(values);
+    }
+
+    Answer Calculate(const std::vector<std::string>& texts) {
+        double in[2];
+        for (std::size_t i = 0; i < 2; ++i) {
+            const int what = given_[i];
+            const double v = RequireNumber(texts[i], std::string("--") + kInputNames[static_cast<std::size_t>(what)]);
+            in[i] = what == P ? p_.ToSi(v) : what == T ? t_.ToSi(v) : what == H ? h_.ToSi(v) : what == S ? s_.ToSi(v) : v;
+        }
+        const IF97::Point pt = Solve(in[0], in[1]);
+        if (!pt.ok()) throw UsageError(pt.error);
+        // The given values as given: converted there and back they could differ in the last digit.
+        std::array<double, 5> given;
+        given.fill(NAN);
+        for (std::size_t i = 0; i < 2; ++i) given[static_cast<std::size_t>(given_[i])] = zel::ParseNumber(texts[i]).value_or(NAN);
+        return Shown(pt, given);
+    }
+
+private:
+    IF97::Point Solve(double a, double b) const {
+        switch (given_[0] * 10 + given_[1]) {
+            case P * 10 + T: return IF97::FromPT(a, b);
+            case P * 10 + H: return IF97::FromPH(a, b);
+            case P * 10 + S: return IF97::FromPS(a, b);
+            case H * 10 + S: return IF97::FromHS(a, b);
+            case P * 10 + X: return IF97::FromPX(a, b);
+            default: return IF97::FromTX(a, b);
+        }
+    }
+
+    Answer Shown(const IF97::Point& pt, const std::array<double, 5>& given) const {
+        auto or_ = [&](int what, double computed) {
+            return std::isfinite(given[static_cast<std::size_t>(what)]) ? given[static_cast<std::size_t>(what)] : computed;
+        };
+        const IF97::State& st = pt.state;
+        struct Row {
+            const char* key;
+            double value;
+            std::string unit;
+        };
+        const std::vector<Row> rows{
+            {"T", or_(T, t_.FromSi(st.T)), t_.name()}, {"p", or_(P, p_.FromSi(st.p)), p_.name()},
+            {"h", or_(H, h_.FromSi(st.h)), h_.name()}, {"s", or_(S, s_.FromSi(st.s)), s_.name()},
+            {"u", h_.FromSi(pt.u), h_.name()},      {"v", st.v, "m3/kg"},
+            {"rho", st.rho, "kg/m3"},               {"cp", s_.FromSi(st.cp), s_.name()},
+            {"cv", s_.FromSi(st.cv), s_.name()},    {"w", st.w, "m/s"},
+            {"mu", st.mu, "Pa.s"},                  {"k", st.k, "W/m-K"},
+            {"x", pt.x >= 0 ? or_(X, pt.x) : NAN, ""},
+        };
+        auto text = [](double v) { return std::isfinite(v) ? Vocabulary::ExactText(v, 9) : std::string(); };
+        Answer a;
+        const std::string phase = IF97::PhaseName(pt.phase);
+        std::ostringstream out;
+        out << "IAPWS-IF97, region " << st.region << ", " << phase << "\n";
+        nlohmann::ordered_json units = nlohmann::ordered_json::object();
+        for (const Row& r : rows) {
+            const bool has = std::isfinite(r.value);
+            a.json[r.key] = has ? nlohmann::json(r.value) : nlohmann::json(nullptr);
+            if (!r.unit.empty()) units[r.key] = r.unit;
+            a.csv.push_back(text(r.value));
+            out << std::left << std::setw(4) << r.key << " " << (has ? text(r.value) : "-")
+                << (has && !r.unit.empty() ? " " + r.unit : "") << "\n";
+        }
+        a.json["region"] = st.region;
+        a.json["phase"] = phase;
+        a.json["units"] = units;
+        a.csv.push_back(std::to_string(st.region));
+        a.csv.push_back(phase);
+        a.text = out.str();
+        a.line = Join(std::vector<std::string>(a.csv.begin(), a.csv.end()), "\t");
+        return a;
+    }
+
+    UnitOption p_, t_, h_, s_;
+    std::vector<int> given_;
+    std::vector<std::optional<std::string>> fixed_;
+};
+
+void RunIf97(const If97Args& a) {
+    If97Request request(a);
+    if (request.IsBatch()) {
+        std::unique_ptr<std::istream> file;
+        LineReader lines(InputStream(a.input, file), InputName(a.input));
+        Worsen(RunBatch(lines, {If97Request::CsvHeader(), [&](const std::string& line) { return request.FromLine(line); }}));
+        return;
+    }
+    std::vector<std::string> values;
+    for (const std::string& v : a.values)
+        if (!v.empty()) values.push_back(v);
+    PrintAnswer(request.Calculate(values), If97Request::CsvHeader());
+}
+
+}  // namespace
+
+void AddIf97Command(CLI::App& app) {
+    auto a = std::make_shared<If97Args>();
+    CLI::App* c = app.add_subcommand("if97", "Water and steam by IAPWS-IF97 from any two of p, T, h, s and x");
+    c->add_option("--p", a->values[P], "Pressure (MPa unless --p-unit)");
+    c->add_option("--T", a->values[T], "Temperature (K unless --T-unit)");
+    c->add_option("--h", a->values[H], "Specific enthalpy (kJ/kg unless --h-unit)");
+    c->add_option("--s", a->values[S], "Specific entropy (kJ/kg-K unless --s-unit)");
+    c->add_option("--x", a->values[X], "Vapour quality of wet steam, 0 to 1");
+    c->add_option("--p-unit", a->pUnit, "An absolute pressure unit: MPa, bar, psia, kPa ... (default MPa)");
+    c->add_option("--T-unit", a->tUnit, "K, C, F or R (default K)");
+    c->add_option("--h-unit", a->hUnit, "kJ/kg, Btu/lb, kcal/kg ... (default kJ/kg); also u");
+    c->add_option("--s-unit", a->sUnit, "kJ/kg-K, Btu/lb-F ... (default kJ/kg-K); also cp and cv");
+    c->add_option("--input", a->input, "Read the values given as - from this file, one state a line");
+    RefuseEmptyValues(*c);
+    AddJsonFlag(*c);
+    AddCsvFlag(*c);
+    c->footer(
+        "Pairs: (p, T), (p, h), (p, s), (h, s), (p, x) and (T, x); for example zel if97 --p 10 --h 3000.\n"
+        "Range: 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa (region 5);\n"
+        "wet steam (x) on the saturation line, 611.213 Pa to 22.064 MPa (273.15 K to 647.096 K).\n"
+        "Gives T, p, h, s, u, v, rho, cp, cv, w (speed of sound), mu (IAPWS 2008), k (IAPWS 2011), x, the region\n"
+        "(1 to 5; 4 is wet steam) and the phase; a mixture has no cp, cv, w, mu or k, and a single phase no x\n"
+        "(- in text, null in JSON, empty in CSV). v, rho, w, mu and k are in SI units.\n"
+        "Batch: a value given as - is read from each line of standard input (or --input), in the order\n"
+        "p, T, h, s, x, separated by blanks, a comma or a tab: zel if97 --p - --h - < states.txt");
+    c->callback([a] { RunIf97(*a); });
+}
+
+}  // namespace zelcli
