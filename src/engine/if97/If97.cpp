@@ -35,6 +35,11 @@ double B23Pressure(double temperature) {
     return n[0] + n[1] * temperature + n[2] * temperature * temperature;
 }
 
+double BoundaryTemperature23(double p) {
+    // The release's equation 6, with n3 of equation 5 and its own n4 and n5.
+    return 0.57254459862746e3 + std::sqrt((p - 0.1391883977870e2) / T::kB23n[2]);
+}
+
 namespace {
 // x^k for every whole k from lo to hi, by multiplication: the equations' terms need many integer powers of the
 // same few numbers, and std::pow for each would be most of the time spent.
@@ -182,6 +187,34 @@ double BackwardT2ps(double p, double s) {
     return Backward(T::kB2cpsI, T::kB2cpsJ, T::kB2cpsn, p, 2 - s / 2.9251);
 }
 
+double H3ab(double p) {
+    return 0.201464004206875e4 + 3.74696550136983 * p - 0.0219921901054187 * p * p + 0.875131686009950e-4 * p * p * p;
+}
+
+double BackwardT3ph(double p, double h) {
+    const double pi = p / 100;
+    if (h <= H3ab(p)) return 760 * Backward(T::kB3aTphI, T::kB3aTphJ, T::kB3aTphn, pi + 0.240, h / 2300 - 0.615);
+    return 860 * Backward(T::kB3bTphI, T::kB3bTphJ, T::kB3bTphn, pi + 0.298, h / 2800 - 0.720);
+}
+
+double BackwardV3ph(double p, double h) {
+    const double pi = p / 100;
+    if (h <= H3ab(p)) return 0.0028 * Backward(T::kB3avphI, T::kB3avphJ, T::kB3avphn, pi + 0.128, h / 2100 - 0.727);
+    return 0.0088 * Backward(T::kB3bvphI, T::kB3bvphJ, T::kB3bvphn, pi + 0.0661, h / 2800 - 0.720);
+}
+
+double BackwardT3ps(double p, double s) {
+    const double pi = p / 100;
+    if (s <= kS3ab) return 760 * Backward(T::kB3aTpsI, T::kB3aTpsJ, T::kB3aTpsn, pi + 0.240, s / 4.4 - 0.703);
+    return 860 * Backward(T::kB3bTpsI, T::kB3bTpsJ, T::kB3bTpsn, pi + 0.760, s / 5.3 - 0.818);
+}
+
+double BackwardV3ps(double p, double s) {
+    const double pi = p / 100;
+    if (s <= kS3ab) return 0.0028 * Backward(T::kB3avpsI, T::kB3avpsJ, T::kB3avpsn, pi + 0.187, s / 4.4 - 0.755);
+    return 0.0088 * Backward(T::kB3bvpsI, T::kB3bvpsJ, T::kB3bvpsn, pi + 0.298, s / 5.3 - 0.816);
+}
+
 int RegionOf(double p, double t) {
     if (1073.15 < t && t <= 2273.15 && 0 < p && p <= 50) return 5;
     if (!(273.15 <= t && t <= 1073.15 && 0 < p && p <= 100)) return 0;
@@ -193,11 +226,12 @@ namespace {
 enum class Side { Liquid, Vapour, Either };
 
 // The density of region 3 at (p, T) by Newton's method on p(rho, T), started on the side the state is on.
-double Region3Density(double p, double t, Side side = Side::Either) {
+double Region3Density(double p, double t, Side side = Side::Either, double guess = 0) {
     if (side == Side::Either) side = t < kTc && p < SaturationPressure(t) ? Side::Vapour : Side::Liquid;
     const bool liquid = side == Side::Liquid;
-    double rho = t < kTc ? (liquid ? 700.0 : std::min(kRhoc, p * 1000 / (kR * t) * 2))
-                         : std::clamp(kRhoc * p / kPc, 50.0, 700.0);
+    double rho = guess > 0    ? guess
+                 : t < kTc    ? (liquid ? 700.0 : std::min(kRhoc, p * 1000 / (kR * t) * 2))
+                              : std::clamp(kRhoc * p / kPc, 50.0, 700.0);
     for (int i = 0; i < 200; ++i) {
         const State here = Region3(rho, t);
         const double f0 = here.p - p;
@@ -215,6 +249,15 @@ double Region3Density(double p, double t, Side side = Side::Either) {
     return rho;
 }
 }  // namespace
+
+State AtPT(double p, double t, double rhoGuess) {
+    if (rhoGuess > 0 && RegionOf(p, t) == 3) {
+        State s = Region3(Region3Density(p, t, Side::Either, rhoGuess), t);
+        s.p = p;
+        return s;
+    }
+    return AtPT(p, t);
+}
 
 State AtPT(double p, double t) {
     switch (RegionOf(p, t)) {

@@ -32,6 +32,7 @@ State WithTransport(State s);
 double SaturationPressure(double T);     // MPa, 273.15 K to Tc
 double SaturationTemperature(double p);  // K, 611.213 Pa to pc
 double B23Pressure(double T);            // MPa, on the boundary of regions 2 and 3
+double BoundaryTemperature23(double p);  // K, the same boundary's T(p)
 
 State Region1(double p, double T);
 State Region2(double p, double T);
@@ -46,11 +47,21 @@ double BackwardT2ph(double p, double h);
 double BackwardT2ps(double p, double s);
 double B2bcEnthalpy(double p);  // kJ/kg
 double B2bcPressure(double h);  // MPa
+// Region 3's, from the supplementary release (2003, revised 2014): T and v from (p, h) and (p, s), subregion 3a
+// below the 3a-3b boundary (h3ab(p), or the critical entropy) and 3b above it.
+double BackwardT3ph(double p, double h);
+double BackwardV3ph(double p, double h);
+double BackwardT3ps(double p, double s);
+double BackwardV3ps(double p, double s);
+double H3ab(double p);                                // kJ/kg
+inline constexpr double kS3ab = 4.41202148223476;  // kJ/(kg K), the critical entropy
 
 // The region of (p, T): 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa; 0 outside.
 int RegionOf(double p, double T);
 // The properties at (p, T): regions 1 and 2 directly, region 3 by solving for the density.
 State AtPT(double p, double T);
+// The same, with a density to start region 3's search from (a nearby state's, when stepping along an isobar).
+State AtPT(double p, double T, double rhoGuess);
 // Saturated liquid and vapour at a pressure on the saturation line.
 State SaturatedLiquid(double p);
 State SaturatedVapour(double p);

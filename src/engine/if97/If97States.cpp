@@ -22,8 +22,7 @@ Point Failed(std::string why) {
     return p;
 }
 
-const std::string kRange =
-    "the standard's range is 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa";
+const std::string kRange = "273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa";
 
 std::string PressureError(double p) {
     return "p = " + Num(p) + " MPa is outside the standard's range: above 0 up to 100 MPa (50 MPa above 1073.15 K)";
@@ -81,10 +80,10 @@ std::pair<State, State> Saturation(double p) {
 enum class Branch { Liquid, Vapour, Any };
 
 // The single-phase state at (p, T) on one side of the saturation line: at or past the line, the saturated state.
-State OnSide(double p, double t, Branch side, double tsat) {
+State OnSide(double p, double t, Branch side, double tsat, double rhoGuess = 0) {
     if (side == Branch::Liquid && t >= tsat) return Saturation(p).first;
     if (side == Branch::Vapour && t <= tsat) return Saturation(p).second;
-    State s = AtPT(p, t);
+    State s = AtPT(p, t, rhoGuess);
     s.p = p;
     return s;
 }
@@ -94,22 +93,47 @@ double Value(const State& s, Of of) { return of == Of::Enthalpy ? s.h : s.s; }
 
 // The temperature in [lo, hi] at which h (or s) at p is `target`, both rising with T: Newton's method with cp
 // (cp/T for s), kept inside a shrinking bracket, from `start`.
-State SolveT(double p, double target, Of of, double lo, double hi, Branch side, double tsat, double start) {
-    double t = std::isfinite(start) && start > lo && start < hi ? start : (lo + hi) / 2;
+struct Start {
+    double T = kNaN;
+    double rho = 0;  // in region 3, the density to start from
+};
+
+State SolveT(double p, double target, Of of, double lo, double hi, Branch side, double tsat, Start start) {
+    double t = std::isfinite(start.T) && start.T > lo && start.T < hi ? start.T : (lo + hi) / 2;
     const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
     State s;
+    double rho3 = start.rho;  // region 3's last density: the next search starts there
+    double stepBefore = hi - lo;  // the step before the last
+    double lastStep = hi - lo;
     for (int i = 0; i < 200; ++i) {
-        s = OnSide(p, t, side, tsat);
+        s = OnSide(p, t, side, tsat, rho3);
+        if (s.region == 3) rho3 = s.rho;
         const double f = Value(s, of) - target;
         if (std::fabs(f) <= tolerance) break;
         (f > 0 ? hi : lo) = t;
         if (hi - lo <= 1e-13 * t) break;  // at a boundary between regions: the nearest state
         const double slope = of == Of::Enthalpy ? s.cp : s.cp / s.T;
-        double next = t - f / slope;
-        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-        t = next;
+        // Newton's step, unless it leaves the bracket or would not be less than half the step before the last one
+        // (where cp changes fast, Newton can bounce between the bracket's ends): then halve the bracket.
+        double step = -f / slope;
+        if (!(t + step > lo && t + step < hi) || std::fabs(step) > std::fabs(stepBefore) / 2) step = (lo + hi) / 2 - t;
+        stepBefore = lastStep;
+        lastStep = step;
+        t += step;
     }
     return s;
+}
+
+// A state found for `target` gives it back, or lies on a boundary between two regions, where their equations differ
+// within the release's consistency limits and a target value can fall between them: never a wrong state.
+Point Checked(Point pt, double target, Of of) {
+    const State& s = pt.state;
+    const bool matches = std::fabs(Value(s, of) - target) <= 1e-9 * std::max(1.0, std::fabs(target));
+    const bool boundary = std::fabs(s.T - 623.15) < 1e-6 || std::fabs(s.T - kTmax) < 1e-6 ||
+                          (s.T > 623.15 && s.T < 863.15 && std::fabs(s.p - B23Pressure(s.T)) < 1e-6 * s.p);
+    if (matches || boundary) return pt;
+    return Failed("no state found for " + std::string(of == Of::Enthalpy ? "h = " : "s = ") + Num(target) + " at " +
+                  Num(s.p) + " MPa");
 }
 
 // (p, h) or (p, s): the two-phase state between the saturated ones, or the single phase on its side of the line.
@@ -124,21 +148,28 @@ Point FromPAnd(double p, double target, Of of) {
     if (target < low || target > high)
         return Failed(std::string(name) + " = " + Num(target) + unit + " is outside the standard's range at " + Num(p) +
                       " MPa: " + Num(low) + " to " + Num(high) + unit + " (273.15 K to " + Num(top) + " K)");
-    auto backward = [&](bool liquid, double t) {
-        if (liquid) return of == Of::Enthalpy ? BackwardT1ph(p, t) : BackwardT1ps(p, t);
-        return of == Of::Enthalpy ? BackwardT2ph(p, t) : BackwardT2ps(p, t);
+    // Starting values from the backward equations of the region the state is in: region 1 below 623.15 K, region
+    // 3 between 623.15 K and the 2-3 boundary (above 16.53 MPa), region 2 above (region 5's start is region 2's).
+    const double t23 = p > B23Pressure(623.15) ? std::min(kTmax, BoundaryTemperature23(p)) : 623.15;
+    const double at623 = Value(AtPT(p, 623.15), of);
+    const double at23 = t23 > 623.15 ? Value(AtPT(p, t23 + 1e-9), of) : at623;
+    auto start = [&]() -> Start {
+        if (target <= at623) return {of == Of::Enthalpy ? BackwardT1ph(p, target) : BackwardT1ps(p, target)};
+        if (target >= at23) return {of == Of::Enthalpy ? BackwardT2ph(p, target) : BackwardT2ps(p, target)};
+        const double v = of == Of::Enthalpy ? BackwardV3ph(p, target) : BackwardV3ps(p, target);
+        return {of == Of::Enthalpy ? BackwardT3ph(p, target) : BackwardT3ps(p, target), 1 / v};
     };
     if (p >= kPtriple && p < kPc) {
         const auto [liquid, vapour] = Saturation(p);
         const double fl = Value(liquid, of), fv = Value(vapour, of);
         if (target >= fl && target <= fv) return Mixture((target - fl) / (fv - fl), liquid, vapour);
         if (target < fl)
-            return Single(SolveT(p, target, of, kTmin, liquid.T, Branch::Liquid, liquid.T, backward(true, target)));
-        return Single(SolveT(p, target, of, vapour.T, top, Branch::Vapour, vapour.T, backward(false, target)));
+            return Checked(Single(SolveT(p, target, of, kTmin, liquid.T, Branch::Liquid, liquid.T, start())), target,
+                           of);
+        return Checked(Single(SolveT(p, target, of, vapour.T, top, Branch::Vapour, vapour.T, start())), target, of);
     }
-    // Above the critical pressure (or below the triple point's), one phase from the bottom of the range to its top.
-    const double start = backward(target <= Value(AtPT(p, 623.15), of), target);
-    return Single(SolveT(p, target, of, kTmin, top, Branch::Any, 0, start));
+    // Above the critical pressure (or below the triple point's): one phase from the bottom of the range to its top.
+    return Checked(Single(SolveT(p, target, of, kTmin, top, Branch::Any, 0, start())), target, of);
 }
 
 }  // namespace
@@ -155,7 +186,7 @@ std::string PhaseName(Phase phase) {
 
 Point FromPT(double p, double t) {
     if (!(p > 0 && p <= kPmax)) return Failed(PressureError(p));
-    if (RegionOf(p, t) == 0) return Failed("T = " + Num(t) + " K at " + Num(p) + " MPa is outside it: " + kRange);
+    if (RegionOf(p, t) == 0) return Failed("T = " + Num(t) + " K at " + Num(p) + " MPa is outside the standard's range: " + kRange);
     return Single(AtPT(p, t));
 }
 

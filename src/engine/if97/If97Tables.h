@@ -23,4 +23,13 @@ extern const std::array<double, 23> kB2cphI, kB2cphJ, kB2cphn;
 extern const std::array<double, 46> kB2apsI, kB2apsJ, kB2apsn;
 extern const std::array<double, 44> kB2bpsI, kB2bpsJ, kB2bpsn;
 extern const std::array<double, 30> kB2cpsI, kB2cpsJ, kB2cpsn;
+// The supplementary release's backward equations of region 3: T and v from (p, h) and from (p, s), 3a and 3b.
+extern const std::array<double, 31> kB3aTphI, kB3aTphJ, kB3aTphn;
+extern const std::array<double, 33> kB3bTphI, kB3bTphJ, kB3bTphn;
+extern const std::array<double, 32> kB3avphI, kB3avphJ, kB3avphn;
+extern const std::array<double, 30> kB3bvphI, kB3bvphJ, kB3bvphn;
+extern const std::array<double, 33> kB3aTpsI, kB3aTpsJ, kB3aTpsn;
+extern const std::array<double, 28> kB3bTpsI, kB3bTpsJ, kB3bTpsn;
+extern const std::array<double, 28> kB3avpsI, kB3avpsJ, kB3avpsn;
+extern const std::array<double, 31> kB3bvpsI, kB3bvpsJ, kB3bvpsn;
 }  // namespace IF97::Tables

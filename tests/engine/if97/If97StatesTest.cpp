@@ -77,6 +77,34 @@ TEST(If97Backward, MatchesTables7And9And24And29) {
     // The 2b-2c boundary: 100 MPa at 3516.004323 kJ/kg, both ways.
     ExpectDigits(B2bcPressure(0.3516004323e4), 0.1e3, "p(B2bc)");
     ExpectDigits(B2bcEnthalpy(0.1e3), 0.3516004323e4, "h(B2bc)");
+    // The 2-3 boundary's T(p) (equation 6): 623.15 K at 16.5291643 MPa.
+    EXPECT_NEAR(BoundaryTemperature23(0.165291643e2), 623.15, 1e-6);
+}
+
+// Region 3's backward equations against the supplementary release's check values (Revised Supplementary Release on
+// Backward Equations for the Functions T(p,h), v(p,h) and T(p,s), v(p,s) for Region 3, 2014): tables 5 and 12,
+// and the 3a-3b boundary's value of table 3.
+TEST(If97Backward, Region3MatchesTables5And12) {
+    struct Check {
+        double (*f)(double, double);
+        double p, x, value;
+    };
+    const Check checks[] = {
+        {BackwardT3ph, 20, 1700, 6.293083892e2},  {BackwardT3ph, 50, 2000, 6.905718338e2},
+        {BackwardT3ph, 100, 2100, 7.336163014e2}, {BackwardT3ph, 20, 2500, 6.418418053e2},
+        {BackwardT3ph, 50, 2400, 7.351848618e2},  {BackwardT3ph, 100, 2700, 8.420460876e2},
+        {BackwardV3ph, 20, 1700, 1.749903962e-3}, {BackwardV3ph, 50, 2000, 1.908139035e-3},
+        {BackwardV3ph, 100, 2100, 1.676229776e-3}, {BackwardV3ph, 20, 2500, 6.670547043e-3},
+        {BackwardV3ph, 50, 2400, 2.801244590e-3}, {BackwardV3ph, 100, 2700, 2.404234998e-3},
+        {BackwardT3ps, 20, 3.8, 6.282959869e2},   {BackwardT3ps, 50, 3.6, 6.297158726e2},
+        {BackwardT3ps, 100, 4.0, 7.056880237e2},  {BackwardT3ps, 20, 5.0, 6.401176443e2},
+        {BackwardT3ps, 50, 4.5, 7.163687517e2},   {BackwardT3ps, 100, 5.0, 8.474332825e2},
+        {BackwardV3ps, 20, 3.8, 1.733791463e-3},  {BackwardV3ps, 50, 3.6, 1.469680170e-3},
+        {BackwardV3ps, 100, 4.0, 1.555893131e-3}, {BackwardV3ps, 20, 5.0, 6.262101987e-3},
+        {BackwardV3ps, 50, 4.5, 2.332634294e-3},  {BackwardV3ps, 100, 5.0, 2.449610757e-3},
+    };
+    for (const Check& c : checks) ExpectDigits(c.f(c.p, c.x), c.value, "T or v");
+    ExpectDigits(H3ab(25), 2.095936454e3, "h3ab");
 }
 
 // A grid over the whole range, every region: each state found again from (p, h), (p, s) and (h, s). The grid's
@@ -136,6 +164,19 @@ TEST(If97States, WetSteamByQualityAndBack) {
         }
     // Boiling at 1 atm: 373.124 K.
     EXPECT_NEAR(FromPX(0.101325, 0.5).state.T, 373.124, 0.001);
+}
+
+TEST(If97States, NearTheCriticalPointAndAboveIt) {
+    // Where cp is large and changes fast: found, and giving back what was asked.
+    for (double p : {22.1, 23.0, 25.0, 30.0})
+        for (double h : {1700.0, 1900.0, 2000.0, 2100.0, 2300.0, 2600.0}) {
+            const Point pt = FromPH(p, h);
+            ASSERT_TRUE(pt.ok()) << p << " " << h << ": " << pt.error;
+            EXPECT_NEAR(pt.state.h, h, 1e-9 * h) << p << " " << h;
+            const Point ps = FromPS(p, pt.state.s);
+            EXPECT_NEAR(ps.state.T, pt.state.T, 1e-6) << p << " " << h;
+        }
+    EXPECT_NEAR(FromPH(25, 2000).state.T, 655.3443457, 1e-6);
 }
 
 TEST(If97States, PhasesAreNamed) {
