@@ -46,7 +46,8 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(
         Place(zel::At(txtIn_, i), 2280, top, 1080, 300);
     }
 
-    Place(Band(this, "  Steam Properties", "Label6", QPalette::Dark), 90, 2460, 3270, 330);
+    band_ = Band(this, "  Steam Properties", "Label6", QPalette::Dark);
+    Place(band_, 90, 2460, 3270, 330);
     calculate_ = Named(new QPushButton("Calculate", this), "cmdCalculate", "Calculate");
     calculate_->setToolTip("Calculate Steam Properties");
     Place(calculate_, 2430, 2475, 915, 300);
@@ -150,6 +151,7 @@ void SteamPageView::ShowComparison() {
 }
 
 void SteamPageView::Render() {
+    band_->setText("  Steam Properties" + QString::fromStdString(model_.MethodNote()));
     ViewKit::Render(options_, model_.options());
     for (int i = 0; i < 2; ++i) {
         ViewKit::Render(zel::At(units_, i), model_.units(i));

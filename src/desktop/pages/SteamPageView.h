@@ -32,6 +32,7 @@ private:
     std::array<QLineEdit*, 2> txtIn_{};
     QPushButton* calculate_;
     QLabel* sentence_;
+    QLabel* band_;  // says which method computes
     std::array<QLabel*, 5> rowCaptions_{};
     std::array<QLabel*, 10> cells_{};
     void ShowComparison();  // the page beside IAPWS-IF97 for the state just calculated

@@ -174,6 +174,9 @@ void frmZELAssistant::BuildMenus() {
     moreUnits_ = action(view, "&More Units", "mnuMoreUnits", "frmZELAssistant: mnuMoreUnits_Click",
                         [this] { SetMoreUnits(moreUnits_->isChecked(), true); });
     moreUnits_->setCheckable(true);
+    steamIf97_ = action(view, "Steam Properties by &IAPWS-IF97", "mnuSteamIf97", "frmZELAssistant: mnuSteamIf97_Click",
+                        [this] { SetSteamIf97(steamIf97_->isChecked(), true); });
+    steamIf97_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -229,6 +232,7 @@ void frmZELAssistant::Form_Load() {
                    options_.twipsPerPixelY > 0 ? options_.twipsPerPixelY : Twips::PerPixel());
         unitsModel_->PopulateUCProperties();
         if (options_.platform.ReadSetting("ZEL", "MoreUnits") == "1") SetMoreUnits(true, false);
+        if (options_.platform.ReadSetting("ZEL", "SteamIf97") == "1") SetSteamIf97(true, false);
         watchModel_->Startup();
         tabs_->setCurrentIndex(0);
         SStab1_Click();
@@ -274,6 +278,14 @@ void frmZELAssistant::SetMoreUnits(bool on, bool remember) {
     if (remember) options_.platform.WriteSetting("ZEL", "MoreUnits", on ? "1" : "0");
 }
 
+void frmZELAssistant::SetSteamIf97(bool on, bool remember) {
+    steamIf97_->setChecked(on);
+    steamModel_->SetMethod(on ? Steam::Method::If97 : Steam::Method::Correlations);
+    if (steamView_) steamView_->Render();
+    if (tabs_->currentIndex() == static_cast<int>(Page::Steam)) SStab1_Click();  // the band says which method
+    if (remember) options_.platform.WriteSetting("ZEL", "SteamIf97", on ? "1" : "0");
+}
+
 void frmZELAssistant::SelectTab(Page page) {
     const int tab = static_cast<int>(page);
     if (tabs_->currentIndex() == tab)
@@ -293,7 +305,8 @@ void frmZELAssistant::SStab1_Click() {
         if (pagesBuilt_)
             for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()})
                 b->setDefault(b == defaultButton_);
-        label5_->setText(kTitles[std::clamp(tab, 0, 3)]);
+        label5_->setText(kTitles[std::clamp(tab, 0, 3)] +
+                         QString::fromStdString(CurrentPage() == Page::Steam ? steamModel_->MethodNote() : ""));
         label5_->setAccessibleName(label5_->text().trimmed());
         SetTabStops(tab);
         UpdateTimer2();

@@ -68,6 +68,8 @@ public:
     void mnumnuHTopic_Click();
     // View > More Units: the Units page's added quantities and units; `remember` writes it to the settings file.
     void SetMoreUnits(bool on, bool remember);
+    // View > Steam Properties by IAPWS-IF97: the Steam page computes by the standard; remembered the same way.
+    void SetSteamIf97(bool on, bool remember);
 
     void Capturekeys(int keyCode);
     void LargeFonts(double twipsPerPixelX, double twipsPerPixelY);
@@ -131,6 +133,7 @@ private:
     Banner* banner_ = nullptr;
     TrayPresence* tray_ = nullptr;
     QAction* moreUnits_ = nullptr;
+    QAction* steamIf97_ = nullptr;
     bool firstShow_ = true;
     bool pagesBuilt_ = false;
     bool boldKeys_ = false;

@@ -8,7 +8,6 @@
 
 namespace IF97 {
 namespace {
-constexpr double kMPaPerPsi = 0.00689475729316836;
 double Kelvin(double degF) { return (degF - 32) / 1.8 + 273.15; }
 }  // namespace
 

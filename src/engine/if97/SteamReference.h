@@ -11,6 +11,8 @@ class SteamPageModel;
 
 namespace IF97 {
 
+inline constexpr double kMPaPerPsi = 0.00689475729316836;
+
 struct Reference {
     bool valid = false;
     bool saturation = false;  // both columns: saturated liquid and vapour

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/if97/SteamReference.h"
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
@@ -11,6 +12,7 @@
 
 using namespace Steam;
 using zel::GuardVoid;
+using IF97::kMPaPerPsi;
 
 namespace {
 constexpr const char* kTabControl = "SSTab1";
@@ -220,7 +222,7 @@ bool SteamPageModel::SteamCalculationRequest() {
             host_.SetFocus(kTabControl);
             return false;
         }
-        if (option == Option::SaturationAtTemperature) P = SteamSatP(T).num();
+        if (option == Option::SaturationAtTemperature) P = SaturationP(T);
     }
     if (TakesPressure(option)) {
         P = InputPressurePsia(option == Option::SaturationAtPressure ? 0 : 1, pu);
@@ -231,7 +233,7 @@ bool SteamPageModel::SteamCalculationRequest() {
                 host_.ShowMessage("The pressure specifed is out of range.", "");
             return false;
         }
-        if (option == Option::SaturationAtPressure) T = SteamSatT(P).num();
+        if (option == Option::SaturationAtPressure) T = SaturationT(P);
     }
     calculated_ = Calculated{option, P, T};
     CalcSteam(P, T);
@@ -239,8 +241,54 @@ bool SteamPageModel::SteamCalculationRequest() {
     return true;
 }
 
+double SteamPageModel::SaturationT(double psia) const {
+    if (method_ == Method::Correlations) return SteamSatT(psia).num();
+    return (IF97::SaturationTemperature(std::min(psia * kMPaPerPsi, IF97::kPc)) - 273.15) * 1.8 + 32;
+}
+
+double SteamPageModel::SaturationP(double degF) const {
+    if (method_ == Method::Correlations) return SteamSatP(degF).num();
+    return IF97::SaturationPressure((degF - 32) / 1.8 + 273.15) / kMPaPerPsi;
+}
+
+void SteamPageModel::SetMethod(Method method) {
+    if (method == method_) return;
+    method_ = method;
+    if (calculated_.option != Option::None) SteamCalculationRequest();
+}
+
+bool SteamPageModel::CalcSteamIf97(double P, double T) {
+    if (method_ != Method::If97) return false;
+    // The page's columns by the standard: both saturated phases on the saturation line (within the page's 0.05 F),
+    // else the one phase of the state, the other column saying why it is empty as the page does.
+    const auto system = std::clamp(cboUnitSystem_.listIndex, 0, 2);
+    const double tsat = SaturationT(P);
+    const bool liquid = T <= tsat + 0.05, vapour = T >= tsat - 0.05;
+    const IF97::Reference ref =
+        IF97::ReferenceFor(liquid && vapour ? Option::SaturationAtPressure : Option::Superheated, P, T);
+    const IF97::State& single = ref.liquid.region ? ref.liquid : ref.vapour;  // the one phase of the state
+    for (int side = 0; side < 2; ++side) {
+        const bool shown = side == 0 ? liquid : vapour;
+        const IF97::State& s = ref.saturation ? (side == 0 ? ref.liquid : ref.vapour) : single;
+        const std::vector<double> values = s.region ? IF97::InPageUnits(s, system) : std::vector<double>();
+        for (int row = 0; row < kRows; ++row) {
+            std::string& cell = zel::At(text1_, 2 * row + side);
+            if (!shown) {
+                cell = side == 0 ? "T > Tsat" : "T < Tsat";
+            } else if (values.empty()) {
+                cell.clear();
+            } else {
+                const int decimals = zel::At(side == 0 ? kLiquidDecimals : kVapourDecimals, row);
+                cell = Fixed(values[static_cast<std::size_t>(row)], decimals);
+            }
+        }
+    }
+    return true;
+}
+
 void SteamPageModel::CalcSteam(double P, double T) {
     GuardVoid("Steam: CalcSteam", [&] {
+        if (CalcSteamIf97(P, T)) return;
         const auto system = static_cast<std::size_t>(std::clamp(cboUnitSystem_.listIndex, 0, 2));
         auto show = [&](int cell, int row, double englishValue, int decimals) {
             zel::At(text1_, cell) = Fixed(zel::Mul(englishValue, zel::At(kMultiplier, row)[system]), decimals);
@@ -299,7 +347,7 @@ void SteamPageModel::DisplaylblOut(double P, double T, double atm, const std::st
                 lblOut_[0].caption = "Saturation Pressure, " + prName + " = " + Fixed(p, 2);
                 break;
             case 2:
-                GetTemperatureInOutputUnits(SteamSatT(P).num(), tu, t);
+                GetTemperatureInOutputUnits(SaturationT(P), tu, t);
                 GetPressureInOutputUnits(P, atm, pu, p);
                 lblOut_[0].caption =
                     "Saturation Temp = " + Fixed(t, 2) + " " + tempName + " at " + Fixed(p, 2) + " " + prName;

@@ -17,6 +17,12 @@ public:
     void Startup();
     // The program-wide flag: while set, unit changes never start a calculation.
     void SetFormLoading(bool loading) { formLoading_ = loading; }
+    // IAPWS-IF97 instead of the page's correlations for the saturation line and the ten values, with the same
+    // layout, units, decimals, messages and ranges; a calculation on show is made again the new way.
+    void SetMethod(Steam::Method method);
+    Steam::Method method() const { return method_; }
+    // What the page's titles add to say which method is in use: "" for its own correlations.
+    std::string MethodNote() const { return method_ == Steam::Method::If97 ? " (IAPWS-IF97)" : ""; }
 
     // What the user does.
     void SelectOption(int index);
@@ -101,7 +107,12 @@ private:
     zel::Label lblAtmPr_;
     zel::TextBox txtAtmPr_;
 
+    double SaturationT(double psia) const;  // degrees F, by the method in use
+    double SaturationP(double degF) const;  // psia
+    bool CalcSteamIf97(double P, double T);
+
     Calculated calculated_;
+    Steam::Method method_ = Steam::Method::Correlations;
     double atmPr_ = 14.696;
     int prevSteamOption_ = 0;
     int prevTempUnit_ = 0;

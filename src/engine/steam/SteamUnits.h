@@ -7,6 +7,8 @@ namespace Steam {
 
 // The page's three calculations, in the order of its option list (the list index is the value).
 enum class Option { None = -1, SaturationAtPressure = 0, SaturationAtTemperature = 1, Superheated = 2 };
+// How the page computes: its own correlations (the default), or IAPWS-IF97 in the same layout and units.
+enum class Method { Correlations, If97 };
 inline Option OptionAt(int listIndex) {
     return listIndex >= 0 && listIndex <= 2 ? static_cast<Option>(listIndex) : Option::None;
 }

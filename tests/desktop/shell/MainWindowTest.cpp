@@ -37,6 +37,7 @@
 #include "desktop/pages/ViewKit.h"
 #include "desktop/shell/HelpWindow.h"
 #include "desktop/shell/MainWindow.h"
+#include "engine/files/ProfileText.h"
 #include "engine/numeric/ErrorLog.h"
 
 namespace {
@@ -82,8 +83,15 @@ class MainWindowTest : public QObject {
         if (!c) qFatal("no control %s", name);
         return c;
     }
+    // Read from the file each time (QSettings keeps a cache that a rewrite within the same second can outlive).
     QString Setting(const char* key) {
-        return QSettings(folder_->path() + "/ZELUser.ini", QSettings::IniFormat).value(key).toString();
+        QFile f(folder_->path() + "/ZELUser.ini");
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray text = f.readAll();
+        const QStringList parts = QString(key).split('/');
+        const auto value = Profile::ReadProfileString(std::string_view(text.constData(), text.size()),
+                                                      parts[0].toStdString(), parts[1].toStdString());
+        return value ? QString::fromStdString(*value) : QString();
     }
 
 private slots:
@@ -126,6 +134,35 @@ private slots:
         Find<QAction>("mnuMoreUnits")->trigger();
         QCOMPARE(Find<QComboBox>("cboUCProperties")->count(), 17);
         QCOMPARE(Setting("ZEL/MoreUnits"), QString("0"));
+    }
+
+    void steamByIf97IsOffByDefaultAndSaysSoWhenOn() {
+        auto* if97 = Find<QAction>("mnuSteamIf97");
+        QVERIFY(if97->isCheckable() && !if97->isChecked());
+        w_->SelectTab(frmZELAssistant::Page::Steam);
+        QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Steam Properties"));
+        // 650 F at 250 psia, superheated.
+        SteamPageModel& steam = w_->steam();
+        steam.SelectOption(2);
+        steam.TypeIn(0, "650");
+        steam.TypeIn(1, "250");
+        steam.PressCalculate(false);
+        w_->RenderAll();
+        const QString byPage = Find<QLabel>("Text1(1)")->text();
+
+        if97->trigger();
+        QCOMPARE(Setting("ZEL/SteamIf97"), QString("1"));
+        QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Steam Properties (IAPWS-IF97)"));
+        QCOMPARE(Find<QLabel>("Label6")->text(), QString("  Steam Properties (IAPWS-IF97)"));
+        // The ten values are the standard's, as zel if97 gives them for the state, rounded as the page rounds:
+        // h 1345.11 Btu/lb (zel if97 --p 250 --p-unit psia --T 650 --T-unit F --h-unit Btu/lb: 1345.11436).
+        QCOMPARE(Find<QLabel>("Text1(1)")->text(), QString("1345.11"));
+        QVERIFY(Find<QLabel>("Text1(1)")->text() != byPage);
+
+        if97->trigger();
+        QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Steam Properties"));
+        QCOMPARE(Find<QLabel>("Text1(1)")->text(), byPage);
+        QCOMPARE(Setting("ZEL/SteamIf97"), QString("0"));
     }
 
     void startsOnTheUnitsPageWithEveryPageReady() {

@@ -2,6 +2,7 @@
 
 #include "engine/TestSupport.h"
 #include "engine/numeric/NumberText.h"
+#include "engine/if97/SteamReference.h"
 #include "engine/steam/Steam.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
@@ -301,4 +302,42 @@ TEST_F(SteamPage, TheGridCopiesAsTabSeparatedRows) {
               "Saturation Temperature, \u00b0 F = 212.00\n"
               "\tLiquid\tVapor\nEnthalpy, btu/lb\t180.07\t1150.40\nDensity, lb/ft3\t59.81\t0.0373\n");
     EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 7);
+}
+
+TEST_F(SteamPage, ByIf97TheSameLayoutUnitsAndRoundingWithTheStandardsValues) {
+    // 650 F and 250 psia, superheated: the vapour column is IF97's (p, T) state in the page's English units,
+    // rounded to the page's decimals; the liquid column says why it is empty, as the page does.
+    page.SelectOption(2);
+    page.TypeIn(0, "650");
+    page.TypeIn(1, "250");
+    page.PressCalculate(false);
+    const std::vector<std::string> byPage = Cells(1);
+    page.SetMethod(Steam::Method::If97);  // the calculation on show is made again
+    const IF97::State s = IF97::WithTransport(IF97::AtPT(250 * IF97::kMPaPerPsi, (650 - 32) / 1.8 + 273.15));
+    const std::vector<double> want = IF97::InPageUnits(s, 0);
+    for (int row = 0; row < Steam::kRows; ++row)
+        EXPECT_EQ(page.cell(2 * row + 1), zel::FixedText(want[static_cast<std::size_t>(row)],
+                                                         Steam::kVapourDecimals[static_cast<std::size_t>(row)], '.'))
+            << row;
+    EXPECT_EQ(Cells(0), kAbove);
+    EXPECT_NE(Cells(1), byPage);  // another method: other last digits
+    EXPECT_EQ(page.lblOut(0).caption, "Saturation Temp = 400.98 \u00b0 F at 250.00 psia");  // python3-iapws: 400.9829
+
+    // Saturation at 14.696 psia by IF97: 211.954 F (python3-iapws), shown to the page's two decimals.
+    page.SelectOption(0);
+    page.TypeIn(0, "14.696");
+    page.PressCalculate(false);
+    EXPECT_EQ(page.lblOut(0).caption, "Saturation Temperature, \u00b0 F = 211.95");
+    // Ranges and messages are the page's.
+    page.TypeIn(0, "5000");
+    page.PressCalculate(false);
+    EXPECT_EQ(host.messages.back(), Msg("Valid Range:", "0.125 psia - 3100 psia."));
+
+    // Back to the page's own correlations: exactly what it showed before.
+    page.SelectOption(2);
+    page.TypeIn(0, "650");
+    page.TypeIn(1, "250");
+    page.SetMethod(Steam::Method::Correlations);
+    page.PressCalculate(false);
+    EXPECT_EQ(Cells(1), byPage);
 }
