@@ -72,6 +72,19 @@ int main(int argc, char** argv) {
     w.SetMoreUnits(false, false);
     units.SetInValueText("12");
     w.RenderAll();
+    // The Steam results' "Compare with IAPWS-IF97" window, and the page computing by IAPWS-IF97.
+    w.SelectTab(1);
+    if (auto* compare = w.findChild<QAction*>("Text1(3)Compare")) compare->trigger();
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "If97Comparison") {
+            top->grab().save(out + "/steam-compare" + suffix + ".png");
+            top->close();
+        }
+    w.SetSteamIf97(true, false);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    w.grab().save(out + "/steam-if97" + suffix + ".png");
+    w.SetSteamIf97(false, false);
     if (!suffix.isEmpty()) return 0;  // the boxes once, in the plain light pictures
     // The message box, the About box and the help window, as a user meets them.
     auto grabModal = [&](const QString& name) {
@@ -88,12 +101,8 @@ int main(int argc, char** argv) {
     grabModal("about");
     w.mnumnuAbout_Click();
     w.mnumnuHTopic_Click();
-    // The Steam results' "Compare with IAPWS-IF97" window.
-    w.SelectTab(1);
-    if (auto* compare = w.findChild<QAction*>("Text1(3)Compare")) compare->trigger();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "HelpWindow") top->grab().save(out + "/help.png");
-        else if (top->objectName() == "If97Comparison") top->grab().save(out + "/steam-compare.png");
     return 0;
 }

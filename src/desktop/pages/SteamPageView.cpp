@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -125,33 +129,62 @@ void SteamPageView::ShowComparison() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(tr("Steam page and IAPWS-IF97"));
     auto* layout = new QVBoxLayout(dialog);
+    auto* state = Named(new QLabel(QString::fromStdString(IF97::ComparedState(model_)), dialog), "If97State");
+    QFont bold = state->font();
+    bold.setBold(true);
+    state->setFont(bold);
+    state->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(state);
     auto* note = new QLabel(rows.empty() ? tr("Calculate a state first.")
-                                         : tr("The page's values beside IAPWS-IF97 (2008 viscosity, 2011 conductivity) "
-                                              "for the state just calculated."),
+                                         : tr("The page's values beside IAPWS-IF97 (2008 viscosity, 2011 conductivity), "
+                                              "to one decimal more than the page shows."),
                             dialog);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 5, dialog);
     table->setObjectName("If97Table");
+    table->setAccessibleName(tr("Steam page and IAPWS-IF97"));
     table->setHorizontalHeaderLabels({tr("Quantity"), tr("Page"), tr("IAPWS-IF97"), tr("Difference"), tr("%")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const IF97::Deviation& d = rows[static_cast<std::size_t>(r)];
         const QStringList cells = {QString::fromStdString(d.quantity + " (" + d.side + ")"),
-                                   QString::fromStdString(d.page), QString::number(d.reference, 'g', 6),
-                                   d.compared ? QString::number(d.difference, 'g', 4) : QString(),
-                                   d.compared ? QString::number(d.percent, 'f', 2) : QString()};
-        for (int c = 0; c < 5; ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
+                                   QString::fromStdString(d.page), QString::fromStdString(d.referenceText),
+                                   QString::fromStdString(d.differenceText), QString::fromStdString(d.percentText)};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);  // numbers line up by their ends
+            table->setItem(r, c, item);
+        }
     }
+    for (int c = 1; c < 5; ++c) table->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As large as its contents and no larger: no empty band below the rows, no stretched rows or columns.
     table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(table);
-    dialog->resize(560, 420);  // the ten rows without scrolling
+    // Copy (and Ctrl+C): the table as tab-separated rows under its state.
+    const QString text =
+        QString::fromStdString(IF97::ComparedState(model_) + "\n" + IF97::ComparisonText(rows));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    copy->setObjectName("If97Copy");
+    connect(copy, &QPushButton::clicked, dialog, [text] { QGuiApplication::clipboard()->setText(text); });
+    auto* copyKey = new QShortcut(QKeySequence::Copy, dialog);
+    connect(copyKey, &QShortcut::activated, copy, &QPushButton::click);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     dialog->show();
 }
 
 void SteamPageView::Render() {
-    band_->setText("  Steam Properties" + QString::fromStdString(model_.MethodNote()));
+    band_->setText("  Steam Properties" + QString::fromStdString(model_.MethodNote(true)));
     ViewKit::Render(options_, model_.options());
     for (int i = 0; i < 2; ++i) {
         ViewKit::Render(zel::At(units_, i), model_.units(i));

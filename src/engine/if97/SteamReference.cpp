@@ -1,10 +1,12 @@
 #include "engine/if97/SteamReference.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/numeric/NumberText.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
+#include "engine/units/UConCalcs.h"
 
 namespace IF97 {
 namespace {
@@ -57,15 +59,44 @@ std::vector<Deviation> Compare(const SteamPageModel& page) {
             d.side = side == 0 ? "liquid" : "vapor";
             d.page = page.cell(2 * row + side);
             d.reference = values[static_cast<std::size_t>(row)];
+            const int decimals = (side == 0 ? Steam::kLiquidDecimals : Steam::kVapourDecimals)[static_cast<std::size_t>(row)];
+            d.referenceText = zel::FixedText(d.reference, decimals + 1);
             if (auto shown = zel::ParseNumber(d.page)) {
                 d.compared = true;
                 d.difference = *shown - d.reference;
                 d.percent = d.reference != 0 ? 100 * d.difference / d.reference : 0;
+                d.differenceText = zel::FixedText(d.difference, decimals + 1);
+                d.percentText = zel::FixedText(d.percent, 2);
             }
             rows.push_back(d);
         }
     }
     return rows;
+}
+
+std::string ComparedState(const SteamPageModel& page) {
+    const auto& c = page.calculated();
+    const Reference ref = ReferenceFor(c.option, c.P, c.T);
+    if (!ref.valid) return "";
+    const int tu = std::max(0, page.units(0).listIndex), pu = std::max(0, page.units(1).listIndex);
+    double t = c.T, p = c.P;
+    if (tu > 0) t = UConCalcs::ConvertTemp(c.T, 0, static_cast<std::int16_t>(tu)).num();
+    p = (Steam::IsGauge(pu) ? c.P - page.AtmPr() : c.P) / Steam::kPsiPerUnit[static_cast<std::size_t>(pu)];
+    std::string state = "T = " + zel::FixedText(t, 2) + " " + Steam::kTempUnitNames[static_cast<std::size_t>(tu)] +
+                        ", p = " + zel::FixedText(p, 2) + " " + Steam::kPrUnitNames[static_cast<std::size_t>(pu)];
+    if (ref.saturation)
+        return state + " (saturation); IAPWS-IF97 regions " + std::to_string(ref.liquid.region) + " and " +
+               std::to_string(ref.vapour.region) + " (liquid and vapour)";
+    const State& s = ref.liquid.region ? ref.liquid : ref.vapour;
+    return state + "; IAPWS-IF97 region " + std::to_string(s.region) + (ref.liquid.region ? " (liquid)" : " (vapour)");
+}
+
+std::string ComparisonText(const std::vector<Deviation>& rows) {
+    std::string text = "Quantity\tPage\tIAPWS-IF97\tDifference\t%\n";
+    for (const Deviation& d : rows)
+        text += d.quantity + " (" + d.side + ")\t" + d.page + "\t" + d.referenceText + "\t" + d.differenceText + "\t" +
+                d.percentText + "\n";
+    return text;
 }
 
 }  // namespace IF97

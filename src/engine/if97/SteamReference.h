@@ -32,8 +32,16 @@ struct Deviation {
     double reference = 0;  // IF97, in the page's units
     double difference = 0, percent = 0;
     bool compared = false;  // false where the page shows a text such as "T > Tsat"
+    // As the comparison shows them: the standard's value and the difference to one decimal more than the page
+    // shows, the percentage to two (the last two empty where nothing is compared).
+    std::string referenceText, differenceText, percentText;
 };
 // The page's grid beside IF97 for the state just calculated; empty before any calculation.
 std::vector<Deviation> Compare(const SteamPageModel& page);
+// The state compared, in the page's units, with the standard's region: "T = 650.00 ° F, p = 250.00 psia;
+// IAPWS-IF97 region 2 (vapour)". Empty before any calculation.
+std::string ComparedState(const SteamPageModel& page);
+// The comparison as tab-separated rows under a header row, for the clipboard.
+std::string ComparisonText(const std::vector<Deviation>& rows);
 
 }  // namespace IF97

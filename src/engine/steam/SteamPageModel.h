@@ -21,8 +21,11 @@ public:
     // layout, units, decimals, messages and ranges; a calculation on show is made again the new way.
     void SetMethod(Steam::Method method);
     Steam::Method method() const { return method_; }
-    // What the page's titles add to say which method is in use: "" for its own correlations.
-    std::string MethodNote() const { return method_ == Steam::Method::If97 ? " (IAPWS-IF97)" : ""; }
+    // What the page's titles add to say which method is in use: "" for its own correlations; `brief` for the band
+    // beside the Calculate button, which has room for less.
+    std::string MethodNote(bool brief = false) const {
+        return method_ == Steam::Method::If97 ? (brief ? " (IF97)" : " (IAPWS-IF97)") : "";
+    }
 
     // What the user does.
     void SelectOption(int index);

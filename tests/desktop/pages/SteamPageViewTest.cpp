@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "ViewFixture.h"
@@ -43,6 +45,23 @@ private slots:
         QCOMPARE(table->rowCount(), 10);  // five quantities, liquid and vapour
         QVERIFY(table->item(0, 0)->text().startsWith("Enthalpy"));
         QCOMPARE(table->item(0, 1)->text(), Child<QLabel>(&view, "Text1(0)")->text());
+        // The state at the top; numbers right-aligned, the standard's to one decimal more than the page's.
+        QVERIFY(comparison->findChild<QLabel*>("If97State")->text().startsWith("T = "));
+        QVERIFY(comparison->findChild<QLabel*>("If97State")->text().contains("psia (saturation); IAPWS-IF97 regions 1 and 2"));
+        QVERIFY(table->item(0, 2)->textAlignment() & Qt::AlignRight);
+        const QString page = table->item(0, 1)->text(), standard = table->item(0, 2)->text();
+        QCOMPARE(standard.size() - standard.indexOf('.'), page.size() - page.indexOf('.') + 1);
+        QCOMPARE(table->item(0, 4)->text().split('.').last().size(), 2);
+        // Sized to its contents: every row shown, nothing below the last.
+        QVERIFY(table->height() <= table->horizontalHeader()->height() + 10 * table->rowHeight(0) + 2 * table->frameWidth() + 2);
+        QVERIFY(table->height() >= table->horizontalHeader()->height() + 10 * table->rowHeight(0));
+        // Copy: its state, a header row and ten tab-separated rows.
+        comparison->findChild<QPushButton*>("If97Copy")->click();
+        const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(copied.size(), 12);
+        QCOMPARE(copied[1], QString("Quantity\tPage\tIAPWS-IF97\tDifference\t%"));
+        QCOMPARE(copied[2].split('\t').size(), 5);
+        QCOMPARE(copied[2].split('\t')[2], standard);
         comparison->close();
     }
 };

@@ -153,7 +153,7 @@ private slots:
         if97->trigger();
         QCOMPARE(Setting("ZEL/SteamIf97"), QString("1"));
         QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Steam Properties (IAPWS-IF97)"));
-        QCOMPARE(Find<QLabel>("Label6")->text(), QString("  Steam Properties (IAPWS-IF97)"));
+        QCOMPARE(Find<QLabel>("Label6")->text(), QString("  Steam Properties (IF97)"));
         // The ten values are the standard's, as zel if97 gives them for the state, rounded as the page rounds:
         // h 1345.11 Btu/lb (zel if97 --p 250 --p-unit psia --T 650 --T-unit F --h-unit Btu/lb: 1345.11436).
         QCOMPARE(Find<QLabel>("Text1(1)")->text(), QString("1345.11"));
