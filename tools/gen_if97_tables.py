@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Generates src/engine/if97/If97Tables.cpp: the coefficient tables of IAPWS-IF97 regions 1, 2, 3, 4 and 5, the
 region 2-3 boundary, the backward equations T(p,h) and T(p,s) of regions 1 and 2 with the 2b-2c boundary, and the
-supplementary release's T(p,h), v(p,h), T(p,s) and v(p,s) of region 3, read from Debian's python3-iapws (its iapws97.py carries the release's tables). The program
+supplementary releases' T(p,h), v(p,h), T(p,s) and v(p,s) of region 3 and p(h,s) of regions 1, 2 and 3, read from Debian's python3-iapws (its iapws97.py carries the release's tables). The program
 never runs Python: the tables are committed, and this tool reproduces them.
 
 Usage: tools/gen_if97_tables.py [output path]   (needs: apt-get install python3-iapws)
@@ -64,7 +64,10 @@ def main():
                            ("3aTph", if97._Backward3a_T_Ph), ("3bTph", if97._Backward3b_T_Ph),
                            ("3avph", if97._Backward3a_v_Ph), ("3bvph", if97._Backward3b_v_Ph),
                            ("3aTps", if97._Backward3a_T_Ps), ("3bTps", if97._Backward3b_T_Ps),
-                           ("3avps", if97._Backward3a_v_Ps), ("3bvps", if97._Backward3b_v_Ps)]:
+                           ("3avps", if97._Backward3a_v_Ps), ("3bvps", if97._Backward3b_v_Ps),
+                           ("1hs", if97._Backward1_P_hs), ("2ahs", if97._Backward2a_P_hs),
+                           ("2bhs", if97._Backward2b_P_hs), ("2chs", if97._Backward2c_P_hs),
+                           ("3ahs", if97._Backward3a_P_hs), ("3bhs", if97._Backward3b_P_hs)]:
         t = lists(function)
         parts += [table(f"kB{name}I", "double", t["I"]), table(f"kB{name}J", "double", t["J"]),
                   table(f"kB{name}n", "double", t["n"])]

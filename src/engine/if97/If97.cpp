@@ -215,6 +215,26 @@ double BackwardV3ps(double p, double s) {
     return 0.0088 * Backward(T::kB3bvpsI, T::kB3bvpsJ, T::kB3bvpsn, pi + 0.298, s / 5.3 - 0.816);
 }
 
+double BackwardP1hs(double h, double s) {
+    return 100 * Backward(T::kB1hsI, T::kB1hsJ, T::kB1hsn, h / 3400 + 0.05, s / 7.6 + 0.05);
+}
+
+double H2ab(double s) {
+    return -0.349898083432139e4 + 0.257560716905876e4 * s - 0.421073558227969e3 * s * s +
+           0.276349063799944e2 * s * s * s;
+}
+
+double BackwardP2hs(double h, double s) {
+    if (h <= H2ab(s)) return 4 * std::pow(Backward(T::kB2ahsI, T::kB2ahsJ, T::kB2ahsn, h / 4200 - 0.5, s / 12 - 1.2), 4);
+    if (s >= 5.85) return 100 * std::pow(Backward(T::kB2bhsI, T::kB2bhsJ, T::kB2bhsn, h / 4100 - 0.6, s / 7.9 - 1.01), 4);
+    return 100 * std::pow(Backward(T::kB2chsI, T::kB2chsJ, T::kB2chsn, h / 3500 - 0.7, s / 5.9 - 1.1), 4);
+}
+
+double BackwardP3hs(double h, double s) {
+    if (s <= kS3ab) return 99 * Backward(T::kB3ahsI, T::kB3ahsJ, T::kB3ahsn, h / 2300 - 1.01, s / 4.4 - 0.750);
+    return 16.6 / Backward(T::kB3bhsI, T::kB3bhsJ, T::kB3bhsn, h / 2800 - 0.681, s / 5.3 - 0.792);
+}
+
 int RegionOf(double p, double t) {
     if (1073.15 < t && t <= 2273.15 && 0 < p && p <= 50) return 5;
     if (!(273.15 <= t && t <= 1073.15 && 0 < p && p <= 100)) return 0;

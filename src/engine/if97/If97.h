@@ -54,6 +54,12 @@ double BackwardV3ph(double p, double h);
 double BackwardT3ps(double p, double s);
 double BackwardV3ps(double p, double s);
 double H3ab(double p);                                // kJ/kg
+// p(h,s) of the supplementary releases (2001 for regions 1 and 2, 2004 for region 3; revised 2014), each for states
+// of its own region (2a, 2b, 2c chosen by h2ab(s) and s = 5.85; 3a and 3b by the critical entropy).
+double BackwardP1hs(double h, double s);
+double BackwardP2hs(double h, double s);
+double BackwardP3hs(double h, double s);
+double H2ab(double s);  // kJ/kg
 inline constexpr double kS3ab = 4.41202148223476;  // kJ/(kg K), the critical entropy
 
 // The region of (p, T): 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa; 0 outside.

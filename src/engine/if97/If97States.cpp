@@ -210,68 +210,78 @@ Point FromTX(double t, double x) {
     return pt;
 }
 
+namespace {
+// Between two pressures (in log p) with their states at s: Illinois' false position where both ends have an h,
+// bisection towards the valid end where one has none. The state nearest to h.
+Point RefineHS(double h, double s, double lo, Point a, double hi, Point b) {
+    const double tolerance = 1e-12 * std::max(1.0, std::fabs(h));
+    double flo = a.ok() ? a.state.h - h : kNaN, fhi = b.ok() ? b.state.h - h : kNaN;
+    const bool invalidLow = !a.ok();
+    Point best = a.ok() ? a : b;
+    int kept = 0;
+    for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
+        double lp = (lo + hi) / 2;
+        if (std::isfinite(flo) && std::isfinite(fhi)) {
+            lp = (lo * fhi - hi * flo) / (fhi - flo);
+            if (!(lp > lo && lp < hi)) lp = (lo + hi) / 2;
+        }
+        const Point here = FromPS(std::exp(lp), s);
+        if (!here.ok()) {
+            (invalidLow ? lo : hi) = lp;
+            (invalidLow ? flo : fhi) = kNaN;
+            continue;
+        }
+        const double f = here.state.h - h;
+        if (!best.ok() || std::fabs(f) < std::fabs(best.state.h - h)) best = here;
+        if (std::fabs(f) <= tolerance) break;
+        if (f > 0) {
+            hi = lp;
+            fhi = f;
+            if (kept == 1 && std::isfinite(flo)) flo /= 2;
+            kept = 1;
+        } else {
+            lo = lp;
+            flo = f;
+            if (kept == -1 && std::isfinite(fhi)) fhi /= 2;
+            kept = -1;
+        }
+    }
+    return best;
+}
+
+bool Gives(const Point& pt, double h) { return pt.ok() && std::fabs(pt.state.h - h) <= 1e-9 * std::max(1.0, std::fabs(h)); }
+}  // namespace
+
 Point FromHS(double h, double s) {
     if (!std::isfinite(h) || !std::isfinite(s)) return Failed("h and s must be numbers");
-    // At a given s, h rises with p ((dh/dp) at constant s is v), so p is found by bracketing in log p. Where s is out
-    // of the range at a pressure (hotter than the top, or colder than 273.15 K) there is no h to compare: a scan
-    // over the pressures finds where a valid h crosses the target, or where the valid pressures end beside it.
-    const double tolerance = 1e-12 * std::max(1.0, std::fabs(h));
-    auto at = [&](double lp) { return FromPS(std::exp(lp), s); };
+    // At a given s, h rises with p ((dh/dp) at constant s is v), so p is found by bracketing in log p. First near
+    // the pressures the backward equations p(h,s) of regions 1, 2 and 3 give; where none brackets it (wet steam,
+    // or a state of region 5), a scan over all pressures finds where a valid h crosses the target, or where the
+    // valid pressures end beside it (s out of the range at a pressure: hotter than the top, or colder than 273.15 K).
+    for (double guess : {BackwardP1hs(h, s), BackwardP2hs(h, s), BackwardP3hs(h, s)}) {
+        if (!(guess > 0 && guess <= kPmax)) continue;
+        const double lo = std::log(guess * 0.98), hi = std::log(std::min(kPmax, guess * 1.02));
+        const Point a = FromPS(std::exp(lo), s), b = FromPS(std::exp(hi), s);
+        if (!a.ok() || !b.ok() || (a.state.h - h) * (b.state.h - h) > 0) continue;
+        if (const Point found = RefineHS(h, s, lo, a, hi, b); Gives(found, h)) return found;
+    }
     constexpr int kSteps = 48;
     const double first = std::log(1e-6), last = std::log(kPmax);
+    auto logP = [&](int i) { return i == kSteps ? last : first + (last - first) * i / kSteps; };
     std::array<Point, kSteps + 1> scan;
     for (int i = 0; i <= kSteps; ++i) {
-        scan[static_cast<std::size_t>(i)] = at(i == kSteps ? last : first + (last - first) * i / kSteps);
-        const Point& pt = scan[static_cast<std::size_t>(i)];
-        if (pt.ok() && std::fabs(pt.state.h - h) <= tolerance) return pt;
+        scan[static_cast<std::size_t>(i)] = FromPS(std::exp(logP(i)), s);
+        if (Gives(scan[static_cast<std::size_t>(i)], h) &&
+            std::fabs(scan[static_cast<std::size_t>(i)].state.h - h) <= 1e-12 * std::max(1.0, std::fabs(h)))
+            return scan[static_cast<std::size_t>(i)];
     }
-    // Between two scanned pressures: Illinois' false position in log p where both ends have an h, bisection towards
-    // the valid end where one has none.
-    auto refine = [&](int i) -> Point {
-        double lo = first + (last - first) * i / kSteps, hi = i + 1 == kSteps ? last : lo + (last - first) / kSteps;
-        const Point& a = scan[static_cast<std::size_t>(i)];
-        const Point& b = scan[static_cast<std::size_t>(i + 1)];
-        double flo = a.ok() ? a.state.h - h : kNaN, fhi = b.ok() ? b.state.h - h : kNaN;
-        const bool invalidLow = !a.ok();
-        Point best = a.ok() ? a : b;
-        int kept = 0;
-        for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
-            double lp = (lo + hi) / 2;
-            if (std::isfinite(flo) && std::isfinite(fhi)) {
-                lp = (lo * fhi - hi * flo) / (fhi - flo);
-                if (!(lp > lo && lp < hi)) lp = (lo + hi) / 2;
-            }
-            const Point here = at(lp);
-            if (!here.ok()) {
-                (invalidLow ? lo : hi) = lp;
-                (invalidLow ? flo : fhi) = kNaN;
-                continue;
-            }
-            const double f = here.state.h - h;
-            if (std::fabs(f) < std::fabs(best.state.h - h)) best = here;
-            if (std::fabs(f) <= tolerance) break;
-            if (f > 0) {
-                hi = lp;
-                fhi = f;
-                if (kept == 1 && std::isfinite(flo)) flo /= 2;
-                kept = 1;
-            } else {
-                lo = lp;
-                flo = f;
-                if (kept == -1 && std::isfinite(fhi)) fhi /= 2;
-                kept = -1;
-            }
-        }
-        return best;
-    };
     for (int i = 0; i < kSteps; ++i) {
         const Point& a = scan[static_cast<std::size_t>(i)];
         const Point& b = scan[static_cast<std::size_t>(i + 1)];
         const bool crosses = (a.ok() && b.ok() && a.state.h <= h && h <= b.state.h) ||
                              (!a.ok() && b.ok() && b.state.h >= h) || (a.ok() && !b.ok() && a.state.h <= h);
         if (!crosses) continue;
-        const Point found = refine(i);
-        if (found.ok() && std::fabs(found.state.h - h) <= 1e-9 * std::max(1.0, std::fabs(h))) return found;
+        if (const Point found = RefineHS(h, s, logP(i), a, logP(i + 1), b); Gives(found, h)) return found;
     }
     return Failed("h = " + Num(h) + " kJ/kg and s = " + Num(s) + " kJ/(kg K) give no state in the standard's range (" +
                   kRange + ")");

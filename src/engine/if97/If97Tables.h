@@ -32,4 +32,11 @@ extern const std::array<double, 33> kB3aTpsI, kB3aTpsJ, kB3aTpsn;
 extern const std::array<double, 28> kB3bTpsI, kB3bTpsJ, kB3bTpsn;
 extern const std::array<double, 28> kB3avpsI, kB3avpsJ, kB3avpsn;
 extern const std::array<double, 31> kB3bvpsI, kB3bvpsJ, kB3bvpsn;
+// The supplementary releases' p(h,s): regions 1, 2a, 2b, 2c, 3a and 3b.
+extern const std::array<double, 19> kB1hsI, kB1hsJ, kB1hsn;
+extern const std::array<double, 29> kB2ahsI, kB2ahsJ, kB2ahsn;
+extern const std::array<double, 33> kB2bhsI, kB2bhsJ, kB2bhsn;
+extern const std::array<double, 31> kB2chsI, kB2chsJ, kB2chsn;
+extern const std::array<double, 33> kB3ahsI, kB3ahsJ, kB3ahsn;
+extern const std::array<double, 35> kB3bhsI, kB3bhsJ, kB3bhsn;
 }  // namespace IF97::Tables

@@ -107,6 +107,28 @@ TEST(If97Backward, Region3MatchesTables5And12) {
     ExpectDigits(H3ab(25), 2.095936454e3, "h3ab");
 }
 
+// p(h,s) against the check values of the supplementary releases on backward equations p(h,s) for regions 1 and 2
+// (2001, revised 2014) and for region 3 (2004, revised 2014), with the 2a-2b boundary's.
+TEST(If97Backward, PressureFromEnthalpyAndEntropyMatchesTheReleases) {
+    struct Check {
+        double (*f)(double, double);
+        double h, s, p;
+    };
+    const Check checks[] = {
+        {BackwardP1hs, 0.001, 0, 9.800980612e-4}, {BackwardP1hs, 90, 0, 9.192954727e1},
+        {BackwardP1hs, 1500, 3.4, 5.868294423e1}, {BackwardP2hs, 2800, 6.5, 1.371012767},
+        {BackwardP2hs, 2800, 9.5, 1.879743844e-3}, {BackwardP2hs, 4100, 9.5, 1.024788997e-1},
+        {BackwardP2hs, 2800, 6, 4.793911442},     {BackwardP2hs, 3600, 6, 8.395519209e1},
+        {BackwardP2hs, 3600, 7, 7.527161441},     {BackwardP2hs, 2800, 5.1, 9.439202060e1},
+        {BackwardP2hs, 2800, 5.8, 8.414574124},   {BackwardP2hs, 3400, 5.8, 8.376903879e1},
+        {BackwardP3hs, 1700, 3.8, 2.555703246e1}, {BackwardP3hs, 2000, 4.2, 4.540873468e1},
+        {BackwardP3hs, 2100, 4.3, 6.078123340e1}, {BackwardP3hs, 2600, 5.1, 3.434999263e1},
+        {BackwardP3hs, 2400, 4.7, 6.363924887e1}, {BackwardP3hs, 2700, 5.0, 8.839043281e1},
+    };
+    for (const Check& c : checks) ExpectDigits(c.f(c.h, c.s), c.p, "p(h,s)");
+    ExpectDigits(H2ab(7), 3.376437884e3, "h2ab");
+}
+
 // A grid over the whole range, every region: each state found again from (p, h), (p, s) and (h, s). The grid's
 // temperatures keep 0.5 K from the boundaries at 623.15 K and 1073.15 K, where the two regions' equations differ
 // within the release's consistency limits (at 1073.15 K by the entropy of up to a few tenths of a kelvin at 50 MPa),
