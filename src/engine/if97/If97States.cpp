@@ -91,13 +91,14 @@ State OnSide(double p, double t, Branch side, double tsat, double rhoGuess = 0) 
 enum class Of { Enthalpy, Entropy };
 double Value(const State& s, Of of) { return of == Of::Enthalpy ? s.h : s.s; }
 
-// The temperature in [lo, hi] at which h (or s) at p is `target`, both rising with T: Newton's method with cp
-// (cp/T for s), kept inside a shrinking bracket, from `start`.
+// Where a search starts: a temperature, and in region 3 a density.
 struct Start {
     double T = kNaN;
-    double rho = 0;  // in region 3, the density to start from
+    double rho = 0;
 };
 
+// The temperature in [lo, hi] at which h (or s) at p is `target`, both rising with T: Newton's method with cp
+// (cp/T for s), kept inside a shrinking bracket, from `start`.
 State SolveT(double p, double target, Of of, double lo, double hi, Branch side, double tsat, Start start) {
     double t = std::isfinite(start.T) && start.T > lo && start.T < hi ? start.T : (lo + hi) / 2;
     const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
