@@ -30,15 +30,9 @@ struct UnitOption {
     UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName)
         : shown(zel::Trim(name)) {
         si = Vocabulary::Find(siName, quantity);
-        unit = Vocabulary::Find(name, quantity);
-        if (!unit) {
-            if (const Vocabulary::Unit* other = Vocabulary::Find(name))
-                throw UsageError(std::string(option) + ": '" + name + "' is a unit of " +
-                                 Vocabulary::QuantityName(other->quantity) + ", not of " +
-                                 Vocabulary::QuantityName(quantity));
-            throw UsageError(std::string(option) + ": '" + name + "' is not a unit of " +
-                             Vocabulary::QuantityName(quantity) + DidYouMean(Vocabulary::Suggest(name, quantity)));
-        }
+        const Vocabulary::Lookup found = Vocabulary::Require(name, quantity);
+        if (!found.unit) throw UsageError(std::string(option) + ": " + found.error);
+        unit = found.unit;
         if (unit->gauge)
             throw UsageError(std::string(option) + ": a gauge pressure needs an atmosphere; give an absolute unit");
     }

@@ -84,25 +84,14 @@ std::string Lower(std::string s) {
 }
 
 std::string Nearest(const std::vector<std::string>& names, const std::string& wanted) {
-    // A name far longer than any candidate is no typo; it is not worth a quadratic comparison either.
-    if (wanted.size() > 64) return "";
-    std::string best;
-    std::size_t bestDistance = std::string::npos;
-    for (const std::string& name : names) {
-        const std::size_t d = zel::EditDistance(name, wanted);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = name;
-        }
-    }
-    return bestDistance <= zel::TypoLimit(wanted.size()) ? best : "";
+    return zel::Nearest(names, wanted);
 }
 
 std::string Suggestion(const std::vector<std::string>& names, const std::string& wanted) {
     return DidYouMean(Nearest(names, wanted));
 }
 
-std::string DidYouMean(const std::string& name) { return name.empty() ? "" : "; did you mean '" + name + "'?"; }
+std::string DidYouMean(const std::string& name) { return zel::DidYouMean(name); }
 
 UsageError UnknownName(const std::string& sentence, const std::string& name, const std::vector<std::string>& names,
                        const std::string& tail) {

@@ -22,24 +22,18 @@ std::vector<std::string> PropertyNames(bool all = false) {
 }
 
 std::int16_t RequireProperty(const std::string& name) {
-    if (std::int16_t p = Vocabulary::QuantityIndex(name); p >= 0) return p;
-    throw UnknownName("unknown property '" + name + "'", name, PropertyNames(true),
-                      "; accepted: " + Join(PropertyNames(true)));
+    std::string error;
+    const std::int16_t p = Vocabulary::RequireQuantity(name, error);
+    if (p < 0) throw UsageError(error);
+    return p;
 }
 
 // A unit by any name zel takes; an unknown one is refused with a suggestion that is safe: of the property that
 // the other unit or --property names, and never across an SI prefix.
 const Vocabulary::Unit& RequireUnit(std::int16_t property, const std::string& name, bool propertyKnown = true) {
-    if (const Vocabulary::Unit* u = Vocabulary::Find(name, property)) return *u;
-    if (property >= 0 && propertyKnown) {
-        if (const Vocabulary::Unit* other = Vocabulary::Find(name))
-            throw UsageError("'" + name + "' is a unit of " + Vocabulary::QuantityName(other->quantity) + ", not of " +
-                             Vocabulary::QuantityName(property));
-        throw UsageError("'" + name + "' is not a unit of " + Vocabulary::QuantityName(property) +
-                         DidYouMean(Vocabulary::Suggest(name, property)) + " (see 'zel units " +
-                         Lower(Vocabulary::QuantityName(property)) + " --all')");
-    }
-    throw UsageError("'" + name + "' is not a unit of any property" + DidYouMean(Vocabulary::Suggest(name, property)));
+    const Vocabulary::Lookup found = Vocabulary::Require(name, property, propertyKnown);
+    if (!found.unit) throw UsageError(found.error);
+    return *found.unit;
 }
 
 struct ConvertArgs {

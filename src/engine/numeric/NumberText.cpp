@@ -164,4 +164,21 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
+std::string Nearest(const std::vector<std::string>& names, std::string_view wanted) {
+    // A name far longer than any candidate is no typo; it is not worth a quadratic comparison either.
+    if (wanted.size() > 64) return "";
+    std::string best;
+    std::size_t bestDistance = std::string::npos;
+    for (const std::string& name : names) {
+        const std::size_t d = EditDistance(name, wanted);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = name;
+        }
+    }
+    return bestDistance <= TypoLimit(wanted.size()) ? best : "";
+}
+
+std::string DidYouMean(const std::string& name) { return name.empty() ? "" : "; did you mean '" + name + "'?"; }
+
 }  // namespace zel

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zel {
 
@@ -34,5 +35,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b);
 // How far a name typed with `length` characters may be from the one meant and still be a typo: a few letters,
 // never most of the word.
 inline std::size_t TypoLimit(std::size_t length) { return length / 3 < 1 ? 1 : length / 3 > 3 ? 3 : length / 3; }
+// The nearest of `names` to `wanted` (letter case ignored) when it is near enough to be a likely typo; "" if none.
+std::string Nearest(const std::vector<std::string>& names, std::string_view wanted);
+// "; did you mean 'NAME'?", or "" for no name: the one wording of a suggestion.
+std::string DidYouMean(const std::string& name);
 
 }  // namespace zel

@@ -614,6 +614,31 @@ std::string Suggest(std::string_view typed, std::int16_t quantity) {
     return ambiguous ? "" : name;
 }
 
+Lookup Require(const std::string& name, std::int16_t quantity, bool quantityKnown) {
+    if (const Unit* u = Find(name, quantity)) return {u, ""};
+    std::string folded = QuantityName(quantity);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (quantity >= 0 && quantityKnown) {
+        if (const Unit* other = Find(name))
+            return {nullptr, "'" + name + "' is a unit of " + QuantityName(other->quantity) + ", not of " +
+                                 QuantityName(quantity)};
+        return {nullptr, "'" + name + "' is not a unit of " + QuantityName(quantity) +
+                             zel::DidYouMean(Suggest(name, quantity)) + " (see 'zel units " + folded + " --all')"};
+    }
+    return {nullptr, "'" + name + "' is not a unit of any property" + zel::DidYouMean(Suggest(name, quantity))};
+}
+
+std::int16_t RequireQuantity(const std::string& name, std::string& error) {
+    if (std::int16_t q = QuantityIndex(name); q >= 0) return q;
+    std::vector<std::string> names;
+    for (std::int16_t q = 0; q < kQuantityCount; ++q) names.push_back(QuantityName(q));
+    std::string all;
+    for (const std::string& n : names) all += (all.empty() ? "" : ", ") + n;
+    error = "unknown property '" + name + "'" + zel::DidYouMean(zel::Nearest(names, name)) + "; accepted: " + all;
+    return -1;
+}
+
 bool SameUnit(const Unit& a, const Unit& b) {
     if (&a == &b) return true;
     return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&

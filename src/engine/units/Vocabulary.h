@@ -67,6 +67,17 @@ std::vector<std::string> SuggestionCandidates(std::string_view typed, std::int16
 // when names of two different units are equally near (mils: mil or Miles?).
 std::string Suggest(std::string_view typed, std::int16_t quantity = -1);
 
+// A unit by name for a quantity, or why there is none, in the words zel uses: another quantity's unit is named as
+// such; an unknown name gets a safe suggestion. `quantityKnown` false: the quantity was only guessed (from the
+// other unit), so the message says "not a unit of any property".
+struct Lookup {
+    const Unit* unit = nullptr;
+    std::string error;
+};
+Lookup Require(const std::string& name, std::int16_t quantity, bool quantityKnown = true);
+// A quantity by name (letter case ignored), or -1 and the message naming every quantity.
+std::int16_t RequireQuantity(const std::string& name, std::string& error);
+
 struct Options {
     bool exact = false;           // factors from their definitions instead of the tables
     double atmospherePa = 101325;  // for gauge pressures
