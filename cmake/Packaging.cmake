@@ -10,10 +10,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Python package: its module is built for this Python 3 version, and it works on NumPy arrays.
+if(TARGET _zel)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${ZEL_PYTHON_NEXT_MINOR}), python3-numpy")
+endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Units, steam, line pressure drop and a calculator for process engineers
  ZEL Assistant is one compact window with four tools: unit conversion for
  seventeen properties, saturated and superheated steam, single-phase line
  pressure drop, and a pocket calculator with a clock and a stopwatch. The zel
- command line drives the same engine for scripts.")
+ command line drives the same engine for scripts, and the zel package for
+ Python the same engine over NumPy arrays.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -14,12 +14,15 @@ id=$(basename "$usr"/share/applications/*.desktop .desktop)
 for f in bin/zel bin/zel-assistant share/zel-assistant/help/index.html share/zel-assistant/banner/zel.htm \
          share/zel-assistant/banner/zelgg.htm share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
-         share/man/man1/zel.1.gz share/bash-completion/completions/zel; do
+         share/man/man1/zel.1.gz share/bash-completion/completions/zel lib/python3/dist-packages/zel/__init__.py \
+         lib/python3/dist-packages/zel/py.typed; do
   [[ -e $usr/$f ]] || [[ $f == *.1.gz && -e $usr/${f%.gz} ]] || fail "missing $f"
 done
 
 cd /
 [[ $("$usr/bin/zel" convert 12 in ft) == 0.999996 ]] || fail "installed zel does not convert"
+[[ $(PYTHONPATH=$usr/lib/python3/dist-packages /usr/bin/python3 -c "import zel; print(zel.convert(12, 'in', 'ft'))") == 0.999996 ]] \
+  || fail "the installed Python package does not convert"
 out=$(HOME=$root/home XDG_RUNTIME_DIR=$root QT_QPA_PLATFORM=offscreen "$usr/bin/zel-assistant" --check-files) \
   || fail "installed program misses its pages: $out"
 grep -q "help: *$usr/share/zel-assistant/help/index.html" <<<"$out" || fail "help looked up elsewhere: $out"

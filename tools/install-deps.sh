@@ -12,6 +12,7 @@ packages=(
   python3-pyatspi at-spi2-core dbus-x11
   orca speech-dispatcher espeak-ng xdotool metacity x11-utils
   clang libclang-rt-14-dev hyperfine
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-dask
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -653,7 +653,7 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
         return r;
     }
     const bool gauge = from.gauge || to.gauge;
-    const std::string vacuum = "a pressure below vacuum (an absolute pressure under 0)";
+    constexpr const char* vacuum = "a pressure below vacuum (an absolute pressure under 0)";
     constexpr std::int16_t kAtmospheres = 2;  // the pressure table's unit of the atmosphere
     if (!options.exact) {
         const std::int16_t p = from.quantity;

@@ -1,0 +1,37 @@
+#!/usr/bin/python3
+"""The zel package against its floors, side by side in one run: a million conversions against a plain NumPy multiply
+of the same array (the memory-bandwidth floor), and IAPWS-IF97 states over 100,000 (p, T) against python3-iapws
+one state at a time. Usage: PYTHONPATH=build-release/python bench/python_bench.py
+"""
+import timeit
+
+import numpy as np
+
+import zel
+
+
+def best(fn, number=5):
+    return min(timeit.repeat(fn, number=1, repeat=number))
+
+
+values = np.random.default_rng(1).uniform(0, 1000, 1_000_000)
+factor = 0.083333
+multiply = best(lambda: values * factor)
+raw = best(lambda: zel.convert(values, "in", "ft", rounded=False))
+shown = best(lambda: zel.convert(values, "in", "ft"))
+print(f"10^6 values: NumPy multiply {multiply * 1e3:7.2f} ms")
+print(f"             zel.convert(rounded=False) {raw * 1e3:7.2f} ms: {raw / multiply:5.1f} times (target 3)")
+print(f"             zel.convert, as the page shows {shown * 1e3:7.2f} ms: {shown / multiply:5.1f} times")
+
+n = 100_000
+rng = np.random.default_rng(2)
+p, t = rng.uniform(0.01, 50, n), rng.uniform(300, 1000, n)
+engine = best(lambda: zel.if97.state(p=p, T=t), number=3) / n
+try:
+    from iapws import IAPWS97
+    sample = 300
+    theirs = best(lambda: [IAPWS97(P=float(p[i]), T=float(t[i])) for i in range(sample)], number=1) / sample
+    print(f"IF97 (p, T) with mu and k: zel.if97.state {engine * 1e6:7.2f} us a state over 10^5, python3-iapws "
+          f"{theirs * 1e6:8.1f} us: {theirs / engine:6.0f} times (target 300)")
+except ImportError:
+    print(f"IF97 (p, T): zel.if97.state {engine * 1e6:.2f} us a state (python3-iapws not installed)")

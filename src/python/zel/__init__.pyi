@@ -1,0 +1,17 @@
+from typing import Literal, overload
+
+import numpy as np
+import numpy.typing as npt
+
+from . import if97 as if97
+
+@overload
+def convert(value: float, from_unit: str, to_unit: str, property: str | None = ..., *, exact: bool = ...,
+            digits: int | None = ..., text: Literal[False] = ..., atm: str = ..., rounded: bool = ...) -> float: ...
+@overload
+def convert(value: npt.ArrayLike, from_unit: str, to_unit: str, property: str | None = ..., *, exact: bool = ...,
+            digits: int | None = ..., text: Literal[False] = ..., atm: str = ..., rounded: bool = ...) -> npt.NDArray[np.float64]: ...
+@overload
+def convert(value: npt.ArrayLike, from_unit: str, to_unit: str, property: str | None = ..., *, exact: bool = ...,
+            digits: int | None = ..., text: Literal[True], atm: str = ..., rounded: bool = ...) -> str | npt.NDArray[np.object_]: ...
+def units(property: str | None = ...) -> list[str]: ...

@@ -1,0 +1,50 @@
+"""Water and steam by IAPWS-IF97, from any two of p, T, h, s and x, as `zel if97` gives them.
+
+>>> from zel import if97
+>>> s = if97.state(p=1, h=2000)
+>>> round(float(s["x"]), 7), int(s["region"])
+(0.6142249, 4)
+>>> if97.state(p=[1, 10], T=500)["h"].shape
+(2,)
+"""
+import warnings
+
+import numpy as np
+
+from . import _zel
+
+__all__ = ["state"]
+
+_PAIRS = {("p", "T"), ("p", "h"), ("p", "s"), ("h", "s"), ("p", "x"), ("T", "x")}
+_ORDER = ("p", "T", "h", "s", "x")
+
+
+def state(*, p=None, T=None, h=None, s=None, x=None, p_unit="MPa", T_unit="K", h_unit="kJ/kg", s_unit="kJ/kg-K"):
+    """The standard's states from two of p, T, h, s and x (vapour quality, 0 to 1).
+
+    Returns a dict of float64 arrays (0-d for numbers) keyed "T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w",
+    "mu", "k", "x" and "region": T, p, h, s, u, cp and cv in the units asked for (SI by default: MPa, K, kJ/kg,
+    kJ/kg-K), v in m3/kg, rho in kg/m3, w in m/s, mu in Pa s, k in W/(m K). A mixture has no cp, cv, w, mu or k
+    (NaN), a single phase no x (NaN). A state outside the standard's range is NaN, with one warning.
+
+    >>> round(float(state(p=10, T=700)["h"]), 4)
+    3177.2988
+    >>> state(p=100, p_unit="bar", T=300, T_unit="C")["region"]
+    array(1.)
+    """
+    given = {name: value for name, value in zip(_ORDER, (p, T, h, s, x)) if value is not None}
+    pair = tuple(name for name in _ORDER if name in given)
+    if pair not in _PAIRS:
+        raise ValueError("give two of p, T, h, s and x, as one of the pairs (p, T), (p, h), (p, s), (h, s), (p, x) "
+                         "or (T, x)")
+    for name in ("p_unit", "T_unit", "h_unit", "s_unit"):
+        if not isinstance(locals()[name], str):
+            raise TypeError(f"{name} must be a unit name (str)")
+    a, b = np.broadcast_arrays(np.asarray(given[pair[0]], dtype=np.float64), np.asarray(given[pair[1]], dtype=np.float64))
+    shape = a.shape
+    columns, count, why = _zel.if97("".join(pair), np.ascontiguousarray(a).reshape(-1),
+                                    np.ascontiguousarray(b).reshape(-1), p_unit, T_unit, h_unit, s_unit)
+    if count:
+        warnings.warn(f"{count} {'state' if count == 1 else 'states'} refused (NaN): {why}", RuntimeWarning,
+                      stacklevel=2)
+    return {key: np.asarray(column).reshape(shape) for key, column in columns.items()}
