@@ -54,17 +54,11 @@ Answer Calculate(const PdropArgs& a) {
     MessageIsErrorHost host;
     PressureDropPageModel page(host, '.');
     page.Startup();
-    // Each list's items by the vocabulary's names for them, so that every name zel takes for a unit works here.
-    page.Select(List::PipeId, Item(kPipeIdUnits, a.idUnit, "--id-unit", {"in", "mm"}));
-    page.Select(List::Flow, Item(kFlowUnits, a.flowUnit, "--flow-unit",
-                                 {"lb/h", "kg/h", "ft3/min", "ft3/s", "m3/h", "L/s", "gal/min", "gal/h", "bbl/d",
-                                  "bbl/h"}));
-    page.Select(List::Density,
-                Item(kDensityUnits, a.densityUnit, "--density-unit", {"lb/ft3", "lb/gal", "kg/m3", "g/cm3"}));
-    page.Select(List::Viscosity, Item(kViscosityUnits, a.viscosityUnit, "--viscosity-unit",
-                                      {"cP", "lb/ft-s", "lb/ft-h", "lbf-s/ft2", "kg/m-h", "cSt", "St", "ft2/h", "ft2/s",
-                                       "m2/h", "cm2/s"}));
-    page.Select(List::Velocity, Item(kVelocityUnits, a.velocityUnit, "--velocity-unit", {"ft/s", "m/s"}));
+    page.Select(List::PipeId, Item(kPipeIdUnits, a.idUnit, "--id-unit", kPipeIdVocabulary));
+    page.Select(List::Flow, Item(kFlowUnits, a.flowUnit, "--flow-unit", kFlowVocabulary));
+    page.Select(List::Density, Item(kDensityUnits, a.densityUnit, "--density-unit", kDensityVocabulary));
+    page.Select(List::Viscosity, Item(kViscosityUnits, a.viscosityUnit, "--viscosity-unit", kViscosityVocabulary));
+    page.Select(List::Velocity, Item(kVelocityUnits, a.velocityUnit, "--velocity-unit", kVelocityVocabulary));
     page.Select(List::PressureDrop, Item(kPressureDropUnits, a.pdropUnit, "--pdrop-unit"));
     page.Select(List::Material, material);
     if (material == kUserDefined) page.Type(Box::Roughness, a.roughness);

@@ -39,7 +39,7 @@ int TemperatureUnit(const std::string& name) {
         return static_cast<int>(letters.find(static_cast<char>(std::toupper(s[0]))));
     return UnitItem({"temperature unit",
                      {Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end()},
-                     {"degF", "degC", "degR", "degK"},
+                     Steam::kTempUnitVocabulary,
                      {"F", "C", "R", "K"}},
                     name, true);
 }
@@ -47,7 +47,7 @@ int TemperatureUnit(const std::string& name) {
 int PressureUnit(const std::string& name) {
     return UnitItem({"pressure unit",
                      {Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end()},
-                     {"psia", "psig", "atm", "atmg", "bar", "barg", "kPa", "kPag", "kgf/cm2", "kg/cm2g"},
+                     Steam::kPrUnitVocabulary,
                      {}},
                     name, true);
 }

@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,11 @@
 #include <vector>
 
 #include "engine/if97/If97States.h"
+#include "engine/pages/PageHost.h"
+#include "engine/pressuredrop/PressureDrop.h"
+#include "engine/pressuredrop/PressureDropPageModel.h"
+#include "engine/steam/SteamPageModel.h"
+#include "engine/steam/SteamUnits.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/Vocabulary.h"
@@ -253,6 +259,143 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
     return py::make_tuple(out, refused.count, refused.first);
 }
 
+// A page model's host that keeps the page's messages: a message is the page refusing the values it was given.
+struct MessageHost : zel::PageHost {
+    std::string message;
+    void ShowMessage(const std::string& first, const std::string& second) override {
+        if (message.empty()) message = first + (second.empty() ? "" : " " + second);
+    }
+    void SetFocus(const std::string&) override {}
+    void Beep() override {}
+};
+
+template <class Items>
+int PageUnit(const char* what, const Items& items, const std::vector<const char*>& vocabulary, const std::string& name,
+             std::vector<std::string> shortNames = {}) {
+    std::string error;
+    const int i = Vocabulary::PageItem({what, {items.begin(), items.end()}, vocabulary, std::move(shortNames)}, name,
+                                       true, error);
+    if (i < 0) throw py::value_error(error);
+    return i;
+}
+
+// The number a page shows, or NaN for its texts ("T > Tsat") and blanks.
+double Number(const std::string& text) { return zel::ParseNumber(text).value_or(kNaN); }
+
+std::string Text(double v) { return Vocabulary::ExactText(v); }
+
+// steam: the Steam page's calculation for each value (or pair), its sentence's number and its ten values.
+py::tuple SteamStates(const std::string& mode, const Array& first, const Array& second, const std::string& tempUnit,
+                const std::string& prUnit, const std::string& system, const std::optional<double>& atm) {
+    const std::array<std::string, 3> modes{"pressure", "temperature", "superheated"};
+    const auto at = std::find(modes.begin(), modes.end(), mode);
+    if (at == modes.end())
+        throw py::value_error("unknown steam calculation '" + mode + "'; accepted: pressure, temperature, superheated");
+    const int option = static_cast<int>(at - modes.begin());
+    const int tu = PageUnit("temperature unit", Steam::kTempUnitNames, Steam::kTempUnitVocabulary, tempUnit,
+                            {"F", "C", "R", "K"});
+    const int pu = PageUnit("pressure unit", Steam::kPrUnitNames, Steam::kPrUnitVocabulary, prUnit);
+    const std::array<std::string, 3> systems{"english", "si", "metric"};
+    const auto sys = std::find(systems.begin(), systems.end(), system);
+    if (sys == systems.end()) throw py::value_error("unknown unit system '" + system + "'; accepted: english, si, metric");
+    if (atm && !Steam::IsGauge(pu))
+        throw py::value_error("--atm applies to gauge pressure units only (psig, atm g, Bars g, kPa g, kg/cm2 g)");
+    MessageHost host;
+    SteamPageModel page(host, '.');
+    page.SetFormLoading(true);
+    page.Startup();
+    page.SetFormLoading(false);
+    page.SelectOption(option);
+    page.SelectUnit(0, tu);
+    page.SelectUnit(1, pu);
+    page.SelectUnitSystem(static_cast<int>(sys - systems.begin()));
+    const auto a = first.unchecked<1>(), b = second.unchecked<1>();
+    const auto n = static_cast<std::size_t>(a.shape(0));
+    const char* keys[] = {"saturation", "h_liquid", "h_vapor",  "rho_liquid", "rho_vapor", "cp_liquid",
+                          "cp_vapor",   "mu_liquid", "mu_vapor", "k_liquid",   "k_vapor"};
+    std::vector<std::vector<double>> columns(std::size(keys), std::vector<double>(n, kNaN));
+    Refusals refused;
+    for (std::size_t i = 0; i < n; ++i) {
+        host.message.clear();
+        if (atm) page.TypeAtmPr(Text(*atm));
+        page.TypeIn(0, Text(a(static_cast<py::ssize_t>(i))));
+        if (option == 2) page.TypeIn(1, Text(b(static_cast<py::ssize_t>(i))));
+        page.PressCalculate(false);
+        if (!host.message.empty()) {
+            refused.Add(host.message);
+            continue;
+        }
+        const std::string& sentence = page.lblOut(0).caption;  // "... = 212.00 ..." : its first number
+        const auto eq = sentence.find("= ");
+        columns[0][i] = eq == std::string::npos ? kNaN : zel::LeadingNumber(sentence.substr(eq + 2), '.');
+        for (int cell = 0; cell < 10; ++cell) columns[static_cast<std::size_t>(cell) + 1][i] = Number(page.cell(cell));
+    }
+    py::dict out;
+    for (std::size_t c = 0; c < std::size(keys); ++c)
+        out[keys[c]] = py::array_t<double>(static_cast<py::ssize_t>(n), columns[c].data());
+    return py::make_tuple(out, refused.count, refused.first);
+}
+
+// pdrop: the Pressure Drop page's pass for each set of values; roughness in feet for a "User Defined" material.
+py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const Array& viscosity,
+                const std::optional<std::string>& material, const std::optional<double>& roughness,
+                const std::string& idUnit, const std::string& flowUnit, const std::string& densityUnit,
+                const std::string& viscosityUnit, const std::string& velocityUnit, const std::string& pdropUnit) {
+    using namespace PressureDrop;
+    using List = PressureDropPageModel::List;
+    using Box = PressureDropPageModel::Box;
+    const int m = material ? PageUnit("material", kMaterials, {}, *material) : roughness ? kUserDefined : 0;
+    if (m == kUserDefined && !roughness) throw py::value_error("--material \"User Defined\" needs --roughness (in feet)");
+    if (m != kUserDefined && roughness)
+        throw py::value_error("--roughness goes with no --material or with --material \"User Defined\"");
+    if (roughness && !(*roughness >= 0)) throw py::value_error("--roughness must not be below 0");
+    MessageHost host;
+    PressureDropPageModel page(host, '.');
+    page.Startup();
+    page.Select(List::PipeId, PageUnit("--id-unit", kPipeIdUnits, kPipeIdVocabulary, idUnit));
+    page.Select(List::Flow, PageUnit("--flow-unit", kFlowUnits, kFlowVocabulary, flowUnit));
+    page.Select(List::Density, PageUnit("--density-unit", kDensityUnits, kDensityVocabulary, densityUnit));
+    page.Select(List::Viscosity, PageUnit("--viscosity-unit", kViscosityUnits, kViscosityVocabulary, viscosityUnit));
+    page.Select(List::Velocity, PageUnit("--velocity-unit", kVelocityUnits, kVelocityVocabulary, velocityUnit));
+    page.Select(List::PressureDrop, PageUnit("--pdrop-unit", kPressureDropUnits, {}, pdropUnit));
+    page.Select(List::Material, m);
+    if (m == kUserDefined) page.Type(Box::Roughness, Text(*roughness));
+    const auto d = id.unchecked<1>(), w = flow.unchecked<1>(), r = density.unchecked<1>(), v = viscosity.unchecked<1>();
+    const auto n = static_cast<std::size_t>(d.shape(0));
+    const char* keys[] = {"velocity", "pressure_drop", "reynolds", "friction_factor"};
+    std::vector<std::vector<double>> columns(std::size(keys), std::vector<double>(n, kNaN));
+    Refusals refused;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto k = static_cast<py::ssize_t>(i);
+        const double values[] = {d(k), w(k), r(k), v(k)};
+        const char* names[] = {"--id", "--flow", "--density", "--viscosity"};
+        std::string bad;
+        for (int j = 0; j < 4 && bad.empty(); ++j)
+            if (!(values[j] > 0)) bad = std::string(names[j]) + " must be above 0";
+        if (!bad.empty()) {
+            refused.Add(bad);
+            continue;
+        }
+        host.message.clear();
+        // The diameter first: typed later, the pass would ask for it.
+        page.Type(Box::PipeId, Text(d(k)));
+        page.Type(Box::Flow, Text(w(k)));
+        page.Type(Box::Density, Text(r(k)));
+        page.Type(Box::Viscosity, Text(v(k)));
+        if (!host.message.empty()) {
+            refused.Add(host.message);
+            continue;
+        }
+        const double row[] = {Number(page.lblVelocityVal()), Number(page.lblPressDropValue()),
+                              Number(page.lblReNoVal()), Number(page.lblFricFacVal())};
+        for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
+    }
+    py::dict out;
+    for (std::size_t c = 0; c < std::size(keys); ++c)
+        out[keys[c]] = py::array_t<double>(static_cast<py::ssize_t>(n), columns[c].data());
+    return py::make_tuple(out, refused.count, refused.first);
+}
+
 double PressurePa(const std::string& text) {
     const auto pa = Vocabulary::PressureInPascals(text);
     if (!pa || *pa <= 0)
@@ -279,6 +422,11 @@ PYBIND11_MODULE(_zel, m) {
     m.def("units", &Units, py::arg("property"));
     m.def("pressure_pa", &PressurePa, py::arg("text"));
     m.def("shown_disagreements", &ShownDisagreements, py::arg("values"));
+    m.def("steam", &SteamStates, py::arg("mode"), py::arg("first"), py::arg("second"), py::arg("temperature_unit"),
+          py::arg("pressure_unit"), py::arg("units"), py::arg("atm"));
+    m.def("pdrop", &Pdrop, py::arg("id"), py::arg("flow"), py::arg("density"), py::arg("viscosity"),
+          py::arg("material"), py::arg("roughness"), py::arg("id_unit"), py::arg("flow_unit"), py::arg("density_unit"),
+          py::arg("viscosity_unit"), py::arg("velocity_unit"), py::arg("pdrop_unit"));
     m.def("if97", &If97, py::arg("pair"), py::arg("first"), py::arg("second"), py::arg("p_unit"), py::arg("T_unit"),
           py::arg("h_unit"), py::arg("s_unit"));
 }

@@ -167,3 +167,63 @@ def test_the_shown_number_is_the_pages_text_read_back():
                              rng.integers(1, 10**7, 100_000) * 0.083333,
                              [0.9999960000000001, 1e15 - 0.5, 123456789012345.5, 99999999999999.95, 1 / 3]])
     assert zel._zel.shown_disagreements(values) == 0
+
+
+STEAM = [
+    (("pressure", 14.696), {}, ["pressure", "14.696"]),
+    (("temperature", 100), {"temperature_unit": "C", "pressure_unit": "bar", "units": "si"},
+     ["temperature", "100", "--temperature-unit", "C", "--pressure-unit", "bar", "--units", "si"]),
+    (("superheated", 650, 250), {}, ["superheated", "650", "250"]),
+    (("superheated", 200, 100), {}, ["superheated", "200", "100"]),
+    (("pressure", 0), {"pressure_unit": "psig", "atm": 14.7}, ["pressure", "0", "--pressure-unit", "psig", "--atm", "14.7"]),
+]
+
+
+@pytest.mark.parametrize("args,kwargs,cli", STEAM)
+def test_steam_equals_zel(args, kwargs, cli):
+    expected = zel_json("steam", *cli)
+    got = zel.steam(*args, **kwargs)
+    assert float(got["saturation"]) == float(expected["sentence"].split("= ")[1].split()[0])
+    for row, key in zip(expected["rows"], ("h", "rho", "cp", "mu", "k")):
+        for side in ("liquid", "vapor"):
+            value = row[f"{side}_value"]
+            assert (np.isnan(got[f"{key}_{side}"]) if value is None else float(got[f"{key}_{side}"]) == value), key
+
+
+def test_steam_refusals_and_errors():
+    with pytest.warns(RuntimeWarning, match="1 value refused .*Valid Range"):
+        out = zel.steam("pressure", [14.696, 5000])
+    assert not np.isnan(out["saturation"][0]) and np.isnan(out["saturation"][1])
+    with pytest.raises(ValueError, match="'MPa' is not in the page's pressure unit list"):
+        zel.steam("pressure", 1, pressure_unit="MPa")
+    with pytest.raises(ValueError, match="takes a temperature and a pressure"):
+        zel.steam("superheated", 650)
+
+
+PDROP = [
+    ((2, 10000, 62.4, 1), {"material": "Commercial Pipe"},
+     ["--id", "2", "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--material", "Commercial Pipe"]),
+    ((52.5, 100, 1000, 1), {"id_unit": "mm", "flow_unit": "m3/h", "density_unit": "kg/m3", "viscosity_unit": "mPa.s"},
+     ["--id", "52.5", "--id-unit", "mm", "--flow", "100", "--flow-unit", "m3/h", "--density", "1000",
+      "--density-unit", "kg/m3", "--viscosity", "1", "--viscosity-unit", "mPa.s"]),
+    ((2.067, 100, 62.4, 1), {"flow_unit": "gpm", "roughness": 0.00015},
+     ["--id", "2.067", "--flow", "100", "--flow-unit", "gpm", "--density", "62.4", "--viscosity", "1",
+      "--roughness", "0.00015"]),
+]
+
+
+@pytest.mark.parametrize("args,kwargs,cli", PDROP)
+def test_pdrop_equals_zel(args, kwargs, cli):
+    expected = zel_json("pdrop", *cli)
+    got = zel.pdrop(*args, **kwargs)
+    for key in ("velocity", "pressure_drop", "reynolds", "friction_factor"):
+        assert float(got[key]) == expected[f"{key}_value"], key
+
+
+def test_pdrop_over_arrays_and_refusals():
+    out = zel.pdrop(np.array([1.5, 2.0, 3.0]), 10000, 62.4, 1)
+    assert out["velocity"].shape == (3,) and out["velocity"][0] > out["velocity"][2]
+    with pytest.warns(RuntimeWarning, match="--flow must be above 0"):
+        assert np.isnan(zel.pdrop(2, [10000, -1], 62.4, 1)["pressure_drop"][1])
+    with pytest.raises(ValueError, match="unknown --flow-unit"):
+        zel.pdrop(2, 1, 62, 1, flow_unit="gpn")

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace PressureDrop {
 
@@ -21,6 +22,14 @@ inline const std::array<std::string, 3> kPressureDropUnits{"psi/100 ft", "kPa/10
 inline const std::array<std::string, 9> kMaterials{"Drawn Tubing",    "Commercial Pipe", "Asphalted Cast Iron",
                                                    "Galvanized Iron", "Cast Iron",       "Wood Stave",
                                                    "Concrete",        "Riveted Steel",   "User Defined"};
+// Each unit list's items by the unit vocabulary's names for them (none for the pressure drop per length).
+inline const std::vector<const char*> kPipeIdVocabulary{"in", "mm"};
+inline const std::vector<const char*> kFlowVocabulary{"lb/h", "kg/h", "ft3/min", "ft3/s", "m3/h",
+                                                      "L/s",  "gal/min", "gal/h", "bbl/d", "bbl/h"};
+inline const std::vector<const char*> kDensityVocabulary{"lb/ft3", "lb/gal", "kg/m3", "g/cm3"};
+inline const std::vector<const char*> kViscosityVocabulary{"cP",  "lb/ft-s", "lb/ft-h", "lbf-s/ft2", "kg/m-h", "cSt",
+                                                           "St",  "ft2/h",   "ft2/s",   "m2/h",      "cm2/s"};
+inline const std::vector<const char*> kVelocityVocabulary{"ft/s", "m/s"};
 inline constexpr std::array<double, 8> kRoughnessFt{0.000005, 0.00015, 0.0004, 0.0005, 0.00085, 0.003, 0.01, 0.03};
 inline constexpr int kUserDefined = 8;
 

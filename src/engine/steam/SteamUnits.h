@@ -1,6 +1,7 @@
 #pragma once
 // The steam page's vocabulary: options, input units, output unit systems and how results are shown.
 #include <array>
+#include <vector>
 #include <string>
 
 namespace Steam {
@@ -25,6 +26,10 @@ inline const std::array<std::string, 10> kPrUnitNames{"psia",   "psig",  "atm a"
 inline constexpr std::array<double, 10> kPsiPerUnit{1,      1,       14.696,  14.696, 14.504,
                                                     14.504, 0.14504, 0.14504, 14.223, 14.223};
 inline const std::array<std::string, 3> kUnitSystems{"English Units", "SI Units", "Metric Units"};
+// Each list's items by the unit vocabulary's names for them, so that any name of the same unit chooses the item.
+inline const std::vector<const char*> kTempUnitVocabulary{"degF", "degC", "degR", "degK"};
+inline const std::vector<const char*> kPrUnitVocabulary{"psia", "psig", "atm",  "atmg",    "bar",
+                                                        "barg", "kPa",  "kPag", "kgf/cm2", "kg/cm2g"};
 
 inline bool IsGauge(int prUnit) { return prUnit >= 0 && prUnit % 2 == 1; }
 inline bool IsAbsolute(int prUnit) { return prUnit >= 0 && prUnit % 2 == 0; }

@@ -639,6 +639,36 @@ std::int16_t RequireQuantity(const std::string& name, std::string& error) {
     return -1;
 }
 
+int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, std::string& error) {
+    auto key = [ignoreBlanks](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text)
+            if (!(ignoreBlanks && std::isspace(c))) out += static_cast<char>(std::tolower(c));
+        return out;
+    };
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (key(list.items[i]) == key(name)) return static_cast<int>(i);
+    const Unit* wanted = Find(name);
+    std::vector<std::string> candidates = list.shortNames;
+    candidates.insert(candidates.end(), list.items.begin(), list.items.end());
+    for (std::size_t i = 0; i < list.vocabulary.size(); ++i) {
+        const Unit* item = list.vocabulary[i] ? Find(list.vocabulary[i]) : nullptr;
+        if (!item) continue;
+        if (wanted && SameUnit(*wanted, *item)) return static_cast<int>(i);
+        candidates.insert(candidates.end(), item->names.begin(), item->names.end());
+        candidates.insert(candidates.end(), MoreNames(*item).begin(), MoreNames(*item).end());
+    }
+    std::string accepted;
+    for (const auto* names : {&list.shortNames, &list.items})
+        for (const std::string& n : *names) accepted += (accepted.empty() ? "" : ", ") + n;
+    accepted = "; accepted: " + accepted;
+    if (wanted && !list.vocabulary.empty())  // a unit, but not one the list offers: no near name is the same unit
+        error = "'" + name + "' is not in the page's " + list.what + " list" + accepted;
+    else
+        error = "unknown " + list.what + " '" + name + "'" + zel::DidYouMean(zel::Nearest(candidates, name)) + accepted;
+    return -1;
+}
+
 bool SameUnit(const Unit& a, const Unit& b) {
     if (&a == &b) return true;
     return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&

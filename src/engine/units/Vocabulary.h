@@ -78,6 +78,18 @@ Lookup Require(const std::string& name, std::int16_t quantity, bool quantityKnow
 // A quantity by name (letter case ignored), or -1 and the message naming every quantity.
 std::int16_t RequireQuantity(const std::string& name, std::string& error);
 
+// A page's own unit list (the Steam page's pressures, the Pressure Drop page's flows ...), also reached by every name
+// of the vocabulary for the same unit: --pressure-unit bar is the Steam page's "Bars a".
+struct PageList {
+    std::string what;                     // "pressure unit", for messages
+    std::vector<std::string> items;       // the page's list, in index order
+    std::vector<const char*> vocabulary;  // each item's name in the vocabulary, or nullptr for one it lacks
+    std::vector<std::string> shortNames;  // taken before the items in messages (F, C, R, K)
+};
+// The index of the item `name` chooses: the page's names first (letter case ignored, and blanks too when
+// `ignoreBlanks`), then any name of the same unit. -1 and the message naming what the list accepts otherwise.
+int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, std::string& error);
+
 struct Options {
     bool exact = false;           // factors from their definitions instead of the tables
     double atmospherePa = 101325;  // for gauge pressures

@@ -25,7 +25,7 @@ import numpy as np
 from . import _zel
 from . import if97
 
-__all__ = ["convert", "units", "if97"]
+__all__ = ["convert", "units", "if97", "steam", "pdrop"]
 
 
 def _refused(count, why, what):
@@ -69,6 +69,59 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
         return texts.item() if scalar else texts
     result = np.asarray(out).reshape(array.shape)
     return float(result) if scalar else result
+
+
+def _flat(*values):
+    arrays = np.broadcast_arrays(*[np.asarray(v, dtype=np.float64) for v in values])
+    return arrays[0].shape, [np.ascontiguousarray(a).reshape(-1) for a in arrays]
+
+
+def _shaped(columns, shape):
+    return {key: np.asarray(column).reshape(shape) for key, column in columns.items()}
+
+
+def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia", units="english", atm=None):
+    """The Steam page's calculation, as `zel steam` makes it: "pressure" (first is the pressure), "temperature"
+    (first is the temperature) or "superheated" (first the temperature, second the pressure).
+
+    Units as `zel steam` names them (F, C, R, K; psia, psig, bar, barg, kPa ...; english, si or metric output).
+    Returns a dict of arrays in the page's output units, as the page shows them: "saturation" (the number of its
+    sentence: the saturation temperature, or the pressure for "temperature"), and "h", "rho", "cp", "mu", "k" each
+    with "_liquid" and "_vapor" (NaN where the page shows "T > Tsat" or "T < Tsat"). A value the page refuses (out of
+    its range) gives NaN everywhere in its place, with one warning.
+
+    >>> float(steam("pressure", 14.696)["saturation"])
+    212.0
+    >>> steam("superheated", [650, 700], 250)["h_vapor"].shape
+    (2,)
+    """
+    if mode == "superheated" and second is None:
+        raise ValueError("'steam superheated' takes a temperature and a pressure")
+    if mode != "superheated" and second is not None:
+        raise ValueError(f"'steam {mode}' takes one value")
+    shape, (a, b) = _flat(first, first if second is None else second)
+    columns, count, why = _zel.steam(mode, a, b, temperature_unit, pressure_unit, units,
+                                     None if atm is None else float(atm))
+    _refused(count, why, "value" if count == 1 else "values")
+    return _shaped(columns, shape)
+
+
+def pdrop(id, flow, density, viscosity, *, material=None, roughness=None, id_unit="inches", flow_unit="lb/hr",
+          density_unit="lb/cft", viscosity_unit="Centipoises", velocity_unit="ft/s", pdrop_unit="psi/100 ft"):
+    """The Pressure Drop page's pass, as `zel pdrop` makes it, over arrays of its four numbers.
+
+    Returns a dict of arrays "velocity", "pressure_drop", "reynolds" and "friction_factor", as the page shows them.
+    roughness (feet) goes with no material or with material "User Defined". A set of values the page refuses gives
+    NaN, with one warning.
+
+    >>> round(float(pdrop(2, 10000, 62.4, 1, material="Commercial Pipe")["pressure_drop"]), 3)
+    0.429
+    """
+    shape, flat = _flat(id, flow, density, viscosity)
+    columns, count, why = _zel.pdrop(*flat, material, None if roughness is None else float(roughness), id_unit,
+                                     flow_unit, density_unit, viscosity_unit, velocity_unit, pdrop_unit)
+    _refused(count, why, "set of values" if count == 1 else "sets of values")
+    return _shaped(columns, shape)
 
 
 def units(property=None):
