@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a file includes from a layer it must not reach: the engine is standard C++ only; cli and
-# desktop build on the engine and never on each other; inside desktop, the shell sits on top of the pages and
+# Fails when a file includes from a layer it must not reach: the engine is standard C++ only; cli, desktop and
+# the Python package build on the engine and never on each other; inside desktop, the shell sits on top of the pages and
 # the banner, which share only the kit.
 # Usage: tools/check_layers.sh [src folder]
 set -uo pipefail
@@ -11,6 +11,7 @@ cd "$src" || exit 2
 declare -A allowed=(
   [engine]="engine/"
   [cli]="engine/ cli/"
+  [python]="engine/"
   [desktop/kit]="engine/ desktop/kit/"
   [desktop/pages]="engine/ desktop/kit/ desktop/pages/"
   [desktop/online]="engine/ desktop/kit/ desktop/online/"

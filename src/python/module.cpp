@@ -197,6 +197,31 @@ std::vector<std::string> Units(const std::optional<std::string>& property) {
     return names;
 }
 
+// The arrays a function returns, one a key, written in place (NaN until a value is known) and handed to Python
+// without a copy.
+class Columns {
+public:
+    template <std::size_t N>
+    Columns(const char* const (&keys)[N], std::size_t n) : keys_(keys, keys + N) {
+        for (std::size_t c = 0; c < N; ++c) {
+            arrays_.emplace_back(static_cast<py::ssize_t>(n));
+            data_.push_back(arrays_.back().mutable_data());
+            std::fill(data_.back(), data_.back() + n, kNaN);
+        }
+    }
+    double* operator[](std::size_t c) { return data_[c]; }
+    py::dict Dict() const {
+        py::dict out;
+        for (std::size_t c = 0; c < keys_.size(); ++c) out[keys_[c]] = arrays_[c];
+        return out;
+    }
+
+private:
+    std::vector<const char*> keys_;
+    std::vector<py::array_t<double>> arrays_;
+    std::vector<double*> data_;
+};
+
 // if97: the standard's states from a pair, over two flat arrays of the same length, in the units asked for.
 py::tuple If97(const std::string& pair, const Array& first, const Array& second, const std::string& pUnit,
                const std::string& tUnit, const std::string& hUnit, const std::string& sUnit) {
@@ -234,7 +259,7 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
     const auto a = first.unchecked<1>(), b = second.unchecked<1>();
     const auto n = static_cast<std::size_t>(a.shape(0));
     const char* keys[] = {"T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu", "k", "x", "region"};
-    std::vector<std::vector<double>> columns(std::size(keys), std::vector<double>(n, kNaN));
+    Columns columns(keys, n);
     Refusals refused;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = a(static_cast<py::ssize_t>(i)), y = b(static_cast<py::ssize_t>(i));
@@ -253,10 +278,7 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
         if (column(pair[1]) != 12 || pt.x >= 0) row[column(pair[1])] = y;
         for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
     }
-    py::dict out;
-    for (std::size_t c = 0; c < std::size(keys); ++c)
-        out[keys[c]] = py::array_t<double>(static_cast<py::ssize_t>(n), columns[c].data());
-    return py::make_tuple(out, refused.count, refused.first);
+    return py::make_tuple(columns.Dict(), refused.count, refused.first);
 }
 
 // A page model's host that keeps the page's messages: a message is the page refusing the values it was given.
@@ -313,7 +335,7 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const Array& 
     const auto n = static_cast<std::size_t>(a.shape(0));
     const char* keys[] = {"saturation", "h_liquid", "h_vapor",  "rho_liquid", "rho_vapor", "cp_liquid",
                           "cp_vapor",   "mu_liquid", "mu_vapor", "k_liquid",   "k_vapor"};
-    std::vector<std::vector<double>> columns(std::size(keys), std::vector<double>(n, kNaN));
+    Columns columns(keys, n);
     Refusals refused;
     for (std::size_t i = 0; i < n; ++i) {
         host.message.clear();
@@ -330,10 +352,7 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const Array& 
         columns[0][i] = eq == std::string::npos ? kNaN : zel::LeadingNumber(sentence.substr(eq + 2), '.');
         for (int cell = 0; cell < 10; ++cell) columns[static_cast<std::size_t>(cell) + 1][i] = Number(page.cell(cell));
     }
-    py::dict out;
-    for (std::size_t c = 0; c < std::size(keys); ++c)
-        out[keys[c]] = py::array_t<double>(static_cast<py::ssize_t>(n), columns[c].data());
-    return py::make_tuple(out, refused.count, refused.first);
+    return py::make_tuple(columns.Dict(), refused.count, refused.first);
 }
 
 // pdrop: the Pressure Drop page's pass for each set of values; roughness in feet for a "User Defined" material.
@@ -363,7 +382,7 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
     const auto d = id.unchecked<1>(), w = flow.unchecked<1>(), r = density.unchecked<1>(), v = viscosity.unchecked<1>();
     const auto n = static_cast<std::size_t>(d.shape(0));
     const char* keys[] = {"velocity", "pressure_drop", "reynolds", "friction_factor"};
-    std::vector<std::vector<double>> columns(std::size(keys), std::vector<double>(n, kNaN));
+    Columns columns(keys, n);
     Refusals refused;
     for (std::size_t i = 0; i < n; ++i) {
         const auto k = static_cast<py::ssize_t>(i);
@@ -390,10 +409,7 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
                               Number(page.lblReNoVal()), Number(page.lblFricFacVal())};
         for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
     }
-    py::dict out;
-    for (std::size_t c = 0; c < std::size(keys); ++c)
-        out[keys[c]] = py::array_t<double>(static_cast<py::ssize_t>(n), columns[c].data());
-    return py::make_tuple(out, refused.count, refused.first);
+    return py::make_tuple(columns.Dict(), refused.count, refused.first);
 }
 
 double PressurePa(const std::string& text) {
