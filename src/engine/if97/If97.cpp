@@ -362,7 +362,8 @@ double Conductivity(const State& s, double mu) {
     const double zetaRef = 1 / inverse;          // reduced (d rho/d p) at 1.5 Tc
     const double zeta = kPc / kRhoc * s.drhodp;  // reduced (d rho/d p) of the state
     const double dChi = std::max(0.0, dr * (zeta - zetaRef * 1.5 / tr));
-    const double xi = kXi0 * std::pow(dChi / kGamma0, kNu / kGammaExp);  // correlation length, nm
+    // Correlation length, nm: none away from the critical region, where the power would be of 0.
+    const double xi = dChi > 0 ? kXi0 * std::pow(dChi / kGamma0, kNu / kGammaExp) : 0;
     const double y = kQd * xi;
     double z = 0;
     if (y >= 1.2e-7) {
