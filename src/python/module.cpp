@@ -233,8 +233,9 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
             const long double x = v * a.si + a.offset;
             return static_cast<double>((x - b.offset) / b.si);
         }
-        double In(double v) const { return Linear(v, *unit, *si); }
-        double Out(double v) const { return Linear(v, *si, *unit); }
+        // In the SI unit itself, the value as it is: the same double the arithmetic gives back, for nothing.
+        double In(double v) const { return unit == si ? v : Linear(v, *unit, *si); }
+        double Out(double v) const { return unit == si ? v : Linear(v, *si, *unit); }
     };
     auto scale = [](const std::string& name, std::int16_t q, const char* si, const char* what) {
         const Vocabulary::Unit& u = Unit(name, q);
