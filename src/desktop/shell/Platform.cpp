@@ -47,11 +47,14 @@ QString Platform::DataFolderFor(const QString& programFolder) {
     return QDir::cleanPath(programFolder + "/../share/zel-assistant");
 }
 
+namespace {
+constexpr qint64 kMaxSettingsBytes = 1 << 20;  // larger, it is not a settings file of ours: leave it alone
+}  // namespace
+
 void Platform::WriteSetting(const QString& section, const QString& key, const QString& value) const {
     // As a profile string is written: that key's line alone changes, the rest of the file stays byte for byte,
     // and the new file replaces the old one whole or not at all.
     const QString path = SettingsPath();
-    constexpr qint64 kMaxSettingsBytes = 1 << 20;  // not a settings file of ours: leave it alone
     QByteArray text;
     if (SafeFiles::ReadSmallFile(path, kMaxSettingsBytes, text) == SafeFiles::ReadResult::NotOurs) return;
     const auto updated = Profile::WriteProfileString(std::string_view(text.constData(), text.size()),
@@ -63,7 +66,6 @@ void Platform::WriteSetting(const QString& section, const QString& key, const QS
 }
 
 QString Platform::ReadSetting(const QString& section, const QString& key, const QString& fallback) const {
-    constexpr qint64 kMaxSettingsBytes = 1 << 20;
     QByteArray text;
     if (SafeFiles::ReadSmallFile(SettingsPath(), kMaxSettingsBytes, text) != SafeFiles::ReadResult::Read)
         return fallback;

@@ -6,7 +6,6 @@
 #include "engine/numeric/NumberText.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
-#include "engine/units/UConCalcs.h"
 
 namespace IF97 {
 namespace {
@@ -79,9 +78,9 @@ std::string ComparedState(const SteamPageModel& page) {
     const Reference ref = ReferenceFor(c.option, c.P, c.T);
     if (!ref.valid) return "";
     const int tu = std::max(0, page.units(0).listIndex), pu = std::max(0, page.units(1).listIndex);
-    double t = c.T, p = c.P;
-    if (tu > 0) t = UConCalcs::ConvertTemp(c.T, 0, static_cast<std::int16_t>(tu)).num();
-    p = (Steam::IsGauge(pu) ? c.P - page.AtmPr() : c.P) / Steam::kPsiPerUnit[static_cast<std::size_t>(pu)];
+    double t = c.T, p = c.P;  // in the page's units, as its sentence gives them
+    SteamPageModel::GetTemperatureInOutputUnits(c.T, tu, t);
+    SteamPageModel::GetPressureInOutputUnits(c.P, page.AtmPr(), pu, p);
     std::string state = "T = " + zel::FixedText(t, 2) + " " + Steam::kTempUnitNames[static_cast<std::size_t>(tu)] +
                         ", p = " + zel::FixedText(p, 2) + " " + Steam::kPrUnitNames[static_cast<std::size_t>(pu)];
     if (ref.saturation)
