@@ -1,0 +1,428 @@
+#include "engine/line/WholeLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/numeric/NumberText.h"
+#include "engine/pressuredrop/PressureDrop.h"
+
+namespace Line {
+namespace {
+#include "engine/line/LineTables.inc"
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kPaPerPsi = 6894.757293168361;  // lbf/in2, exact by the pound and the inch
+constexpr double kKgPerLb = 0.45359237;
+constexpr double kMPerFt = 0.3048;
+constexpr double kLbPerFt3InKgPerM3 = kKgPerLb / (kMPerFt * kMPerFt * kMPerFt);
+constexpr double kGasConstant = 8314.462618;  // J/(kmol K), CODATA 2018 (exact since the SI of 2019)
+constexpr double kGravity = 9.80665;
+
+// Lower case, the degree sign dropped, runs of blanks as one blank, none at the ends.
+std::string Folded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\xc2' && i + 1 < text.size() && text[i + 1] == '\xb0') {
+            ++i;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string Numbered(double v) { return zel::GeneralText(v); }
+
+// The page's velocity head in psi: v in ft/s, rho in lb/ft3.
+double VelocityHeadPsi(double v, double rho) { return v * v * rho / (144 * 64.4); }
+}  // namespace
+
+std::span<const Schedule* const> Schedules() { return kSchedules; }
+std::span<const Fitting> ThreeK() { return kThreeK; }
+
+std::string SizeText(double nominal) {
+    static const std::pair<double, const char*> fractions[] = {
+        {0.125, "1/8"}, {0.25, "1/4"}, {0.375, "3/8"}, {0.5, "1/2"}, {0.75, "3/4"}};
+    const double whole = std::floor(nominal);
+    const double part = nominal - whole;
+    if (part == 0) return Numbered(whole);
+    for (auto [f, text] : fractions)
+        if (part == f) return whole == 0 ? std::string(text) : Numbered(whole) + "-" + text;
+    return Numbered(nominal);
+}
+
+std::optional<double> ParseSize(std::string_view typed) {
+    std::string text = Folded(typed);
+    if (text.rfind("nps", 0) == 0) text = Folded(text.substr(3));
+    for (const char* unit : {"inches", "inch", "in.", "in", "\""})
+        if (text.size() > std::string_view(unit).size() && text.ends_with(unit)) {
+            text = Folded(text.substr(0, text.size() - std::string_view(unit).size()));
+            break;
+        }
+    // A whole part and a fraction, joined by a dash or a blank: 1-1/2, 1 1/2.
+    double whole = 0;
+    std::string fraction = text;
+    const std::size_t join = text.find_first_of("- ");
+    if (join != std::string::npos && text.find('/') != std::string::npos) {
+        const auto w = zel::ParseNumber(text.substr(0, join));
+        if (!w || *w != std::floor(*w) || *w < 0) return std::nullopt;
+        whole = *w;
+        fraction = text.substr(join + 1);
+    }
+    const std::size_t slash = fraction.find('/');
+    if (slash == std::string::npos) {
+        if (join != std::string::npos) return std::nullopt;
+        const auto v = zel::ParseNumber(fraction);
+        if (!v || !(*v > 0) || !std::isfinite(*v)) return std::nullopt;
+        return *v;
+    }
+    const auto num = zel::ParseNumber(fraction.substr(0, slash));
+    const auto den = zel::ParseNumber(fraction.substr(slash + 1));
+    if (!num || !den || !(*num > 0) || !(*den > 0) || !std::isfinite(*num / *den)) return std::nullopt;
+    return whole + *num / *den;
+}
+
+const Schedule* FindSchedule(std::string_view typed) {
+    std::string text = Folded(typed);
+    for (const char* prefix : {"schedule", "sch.", "sch"})
+        if (text.rfind(prefix, 0) == 0) {
+            text = Folded(text.substr(std::string_view(prefix).size()));
+            break;
+        }
+    for (const Schedule* s : kSchedules)
+        if (zel::SameUpper(text, s->name)) return s;
+    return nullptr;
+}
+
+PipeLookup FindPipe(std::string_view size, std::string_view schedule) {
+    PipeLookup out;
+    const Schedule* s = FindSchedule(schedule);
+    if (!s) {
+        std::vector<std::string> names;
+        for (const Schedule* each : kSchedules) names.push_back(each->name);
+        std::string accepted;
+        for (const auto& n : names) accepted += (accepted.empty() ? "" : ", ") + n;
+        out.error = "unknown schedule '" + std::string(schedule) + "'" +
+                    zel::DidYouMean(zel::Nearest(names, Folded(schedule))) + "; schedules: " + accepted;
+        return out;
+    }
+    const auto nominal = ParseSize(size);
+    if (!nominal) {
+        out.error = "'" + std::string(size) + "' is not a nominal pipe size (2, 1.5, 1-1/2, 3/4 ...)";
+        return out;
+    }
+    for (const PipeRow& row : s->rows)
+        if (row.nominal == *nominal) {
+            out.pipe = Pipe{row.nominal, SizeText(row.nominal), s, row.outsideMm, row.wallMm};
+            return out;
+        }
+    std::string sizes;
+    for (const PipeRow& row : s->rows) sizes += (sizes.empty() ? "" : ", ") + SizeText(row.nominal);
+    out.error = "schedule " + std::string(s->name) + " has no " + SizeText(*nominal) + " in pipe; its sizes: " + sizes;
+    return out;
+}
+
+double NominalFromInside(double insideMm) {
+    const std::size_t n = std::size(kS40InsideMm);
+    std::size_t i = 1;
+    while (i < n - 1 && insideMm > kS40InsideMm[i]) ++i;
+    const double x0 = kS40InsideMm[i - 1], x1 = kS40InsideMm[i];
+    const double y0 = kS40Nominal[i - 1], y1 = kS40Nominal[i];
+    return y0 + (insideMm - x0) * (y1 - y0) / (x1 - x0);
+}
+
+std::vector<std::string> FittingNames() {
+    std::vector<std::string> names;
+    for (const Fitting& f : kThreeK) names.push_back(f.name);
+    for (const char* name : {"entrance", "exit", "sudden contraction", "sudden expansion"}) names.push_back(name);
+    return names;
+}
+
+FittingLookup ParseFitting(std::string_view typed) {
+    FittingLookup out;
+    std::string text = Folded(typed);
+    FittingUse use;
+    const std::size_t colon = text.rfind(':');
+    if (colon != std::string::npos) {
+        const std::string countText = Folded(text.substr(colon + 1));
+        const auto count = zel::ParseNumber(countText);
+        if (!count || *count != std::floor(*count) || *count < 1 || *count > 10000) {
+            out.error = "the count of '" + Folded(text.substr(0, colon)) + "' must be a whole number from 1 to 10000";
+            return out;
+        }
+        use.count = static_cast<int>(*count);
+        text = Folded(text.substr(0, colon));
+    }
+    for (const Fitting& f : kThreeK)
+        if (text == Folded(f.name)) {
+            use.fitting = &f;
+            use.name = f.name;
+            out.use = use;
+            return out;
+        }
+    if (text == "entrance" || text == "exit") {
+        use.kind = text == "entrance" ? FittingUse::Kind::Entrance : FittingUse::Kind::Exit;
+        use.name = text;
+        out.use = use;
+        return out;
+    }
+    for (auto [prefix, kind] : {std::pair{"sudden contraction", FittingUse::Kind::Contraction},
+                                std::pair{"sudden expansion", FittingUse::Kind::Expansion}}) {
+        if (text.rfind(prefix, 0) != 0) continue;
+        const auto ratio = zel::ParseNumber(text.substr(std::string_view(prefix).size()));
+        if (!ratio || !(*ratio > 0) || !(*ratio < 1)) {
+            out.error = std::string("a ") + prefix +
+                        " needs the ratio of the smaller inside diameter to the larger, above 0 and below 1 ('" +
+                        prefix + " 0.5')";
+            return out;
+        }
+        use.kind = kind;
+        use.ratio = *ratio;
+        use.name = std::string(prefix) + " " + Numbered(*ratio);
+        out.use = use;
+        return out;
+    }
+    out.error = "unknown fitting '" + std::string(zel::Trim(typed)) + "'" + zel::DidYouMean(zel::Nearest(FittingNames(), text));
+    return out;
+}
+
+double ThreeKResistance(const Fitting& f, double Re, double nominalInches) {
+    return f.k1 / Re + f.ki * (1 + f.kd * std::pow(nominalInches, -0.3));
+}
+
+double ContractionK(double ratio, double Re, double fd) {
+    // Hooper's coefficient is on the upstream velocity, which is the line's.
+    const double b2 = 1 / (ratio * ratio);
+    if (Re <= 2500) return (1.2 + 160 / Re) * (b2 * b2 - 1);
+    return (0.6 + 0.48 * fd) * b2 * (b2 - 1);
+}
+
+double ExpansionK(double ratio, double Re, double fd) {
+    if (Re < 4000) return 2 * (1 - std::pow(ratio, 4));
+    const double x = 1 - ratio * ratio;
+    return (1 + 0.8 * fd) * x * x;
+}
+
+double Resistance(const FittingUse& use, double Re, double nominalInches, double fd) {
+    switch (use.kind) {
+        case FittingUse::Kind::ThreeK: return ThreeKResistance(*use.fitting, Re, nominalInches);
+        case FittingUse::Kind::Entrance: return 0.5;
+        case FittingUse::Kind::Exit: return 1.0;
+        case FittingUse::Kind::Contraction: return ContractionK(use.ratio, Re, fd);
+        case FittingUse::Kind::Expansion: return ExpansionK(use.ratio, Re, fd);
+    }
+    return 0;
+}
+
+namespace {
+std::string CheckCommon(double flow, double viscosity, double inside, double length, double nominal) {
+    if (!(inside > 0)) return "the inside diameter must be above 0";
+    if (!(viscosity > 0)) return "the viscosity must be above 0";
+    if (!(flow >= 0)) return "the flow must be above 0";
+    if (!(length >= 0) || !std::isfinite(length)) return "the length must not be below 0";
+    if (!(nominal >= 0)) return "the nominal size must be above 0";
+    return {};
+}
+double NominalOf(double nominal, double insideInches) {
+    return nominal > 0 ? nominal : NominalFromInside(insideInches * 25.4);
+}
+}  // namespace
+
+LiquidResult Liquid(const LiquidLine& line) {
+    using namespace PressureDrop;
+    LiquidResult r;
+    r.error = CheckCommon(line.flowLbPerHr, line.viscosityCp, line.insideInches, line.lengthFt, line.nominalInches);
+    if (r.error.empty() && !(line.flowLbPerHr > 0)) r.error = "the flow must be above 0";
+    if (r.error.empty() && !(line.densityLbPerFt3 > 0)) r.error = "the density must be above 0";
+    if (r.error.empty() && !std::isfinite(line.riseFt)) r.error = "the elevation must be a number";
+    if (!r.error.empty()) return r;
+    const double W = line.flowLbPerHr, rho = line.densityLbPerFt3, d = line.insideInches;
+    r.velocityFtPerS = PipeVelocity(W, rho, d);
+    r.reynolds = NRe(W, rho, line.viscosityCp, d);
+    r.friction = FrictionFactor(r.reynolds, std::max(line.roughnessFt, 0.0), d);
+    r.perHundredFtPsi = SinglePhaseLineDrop(W, rho, line.viscosityCp, d, line.roughnessFt);
+    if (r.friction < 0 || r.perHundredFtPsi < 0 || !std::isfinite(r.perHundredFtPsi)) {
+        r.error = "the friction factor does not settle for this line";
+        return r;
+    }
+    r.straightPsi = r.perHundredFtPsi * line.lengthFt / 100;
+    r.parts.push_back({"straight pipe", 1, r.friction * line.lengthFt / (d / 12), r.straightPsi});
+    const double head = VelocityHeadPsi(r.velocityFtPerS, rho);
+    const double nominal = NominalOf(line.nominalInches, d);
+    for (const FittingUse& use : line.fittings) {
+        const double k = Resistance(use, r.reynolds, nominal, r.friction);
+        r.parts.push_back({use.name, use.count, k, k * use.count * head});
+        r.fittingsPsi += r.parts.back().psi;
+    }
+    r.elevationPsi = rho * line.riseFt / 144;
+    r.totalPsi = r.straightPsi + r.fittingsPsi + r.elevationPsi;
+    return r;
+}
+
+double IsothermalFlow(double rho1, double resistance, double p1, double p2, double diameter) {
+    const double area = kPi * diameter * diameter / 4;
+    return area * std::sqrt(rho1 / p1 * (p1 * p1 - p2 * p2) / (resistance + 2 * std::log(p1 / p2)));
+}
+
+double ChokedOutletPressure(double p1, double resistance) {
+    // The flow is largest where r^2 (resistance + 1 - 2 ln r) = 1, r = P2/P1; with t = 1/r^2, t - ln t =
+    // resistance + 1 and t > 1, which Newton's method solves from above.
+    const double c = resistance + 1;
+    double t = c + std::log(c);
+    for (int i = 0; i < 100; ++i) {
+        const double step = (t - std::log(t) - c) / (1 - 1 / t);
+        t -= step;
+        if (std::fabs(step) <= 1e-15 * t) break;
+    }
+    return p1 / std::sqrt(t);
+}
+
+std::optional<double> IsothermalOutletPressure(double rho1, double resistance, double p1, double massFlow,
+                                               double diameter) {
+    // In the drop's share d = 1 - P2/P1, which keeps small drops exact: G(d) = d (2 - d) - q (C - 2 ln(1 - d)) falls
+    // from 0 to its root and beyond it to the choked share.
+    const double area = kPi * diameter * diameter / 4;
+    const double q = massFlow * massFlow / (area * area * rho1 * p1);
+    const double top = 1 - ChokedOutletPressure(p1, resistance) / p1;
+    auto g = [&](double d) { return d * (2 - d) - q * (resistance - 2 * std::log1p(-d)); };
+    if (g(top) < 0) return std::nullopt;
+    double lo = 0, hi = top;
+    double d = std::min(top, q * resistance / 2);  // the small-drop answer
+    for (int i = 0; i < 200; ++i) {
+        const double value = g(d);
+        if (value > 0) hi = d; else lo = d;
+        const double slope = 2 - 2 * d - 2 * q / (1 - d);
+        double next = slope < 0 ? d - value / slope : (lo + hi) / 2;
+        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        if (std::fabs(next - d) <= 1e-16 * d || hi - lo <= 1e-16 * hi) {
+            d = next;
+            break;
+        }
+        d = next;
+    }
+    return p1 * (1 - d);
+}
+
+GasResult Gas(const GasLine& line) {
+    using namespace PressureDrop;
+    GasResult r;
+    const bool solveFlow = line.outletPsia > 0 && !(line.flowLbPerHr > 0);
+    r.error = CheckCommon(line.flowLbPerHr, line.viscosityCp, line.insideInches, line.lengthFt, line.nominalInches);
+    if (r.error.empty() && !solveFlow && !(line.flowLbPerHr > 0)) r.error = "the flow must be above 0";
+    if (r.error.empty() && !(line.inletPsia > 0)) r.error = "the inlet pressure must be above 0 absolute";
+    if (r.error.empty() && solveFlow && !(line.outletPsia < line.inletPsia))
+        r.error = "the outlet pressure must be below the inlet pressure";
+    if (r.error.empty() && !(line.temperatureR > 0)) r.error = "the temperature must be above absolute zero";
+    if (r.error.empty() && !(line.molecularWeight > 0)) r.error = "the molecular weight must be above 0";
+    if (r.error.empty() && !(line.z > 0)) r.error = "the compressibility factor must be above 0";
+    if (r.error.empty() && !std::isfinite(line.riseFt)) r.error = "the elevation must be a number";
+    if (!r.error.empty()) return r;
+
+    const double d = line.insideInches, diameter = d * 0.0254;
+    const double p1 = line.inletPsia * kPaPerPsi;
+    const double perPa = line.molecularWeight / (line.z * kGasConstant * line.temperatureR / 1.8);  // rho / P
+    const double rho1 = p1 * perPa;
+    const double nominal = NominalOf(line.nominalInches, d);
+    r.inletPsia = line.inletPsia;
+    r.inletDensity = rho1 / kLbPerFt3InKgPerM3;
+
+    // Re, and so f and the fittings' K, stay the same along an isothermal line: the mass flux and the viscosity do.
+    double resistance = 0;
+    auto resist = [&](double W) {
+        r.reynolds = NRe(W, r.inletDensity, line.viscosityCp, d);
+        r.friction = FrictionFactor(r.reynolds, std::max(line.roughnessFt, 0.0), d);
+        resistance = r.friction * line.lengthFt / (d / 12);
+        for (const FittingUse& use : line.fittings)
+            resistance += Resistance(use, r.reynolds, nominal, r.friction) * use.count;
+        return r.friction >= 0;
+    };
+    auto elevation = [&](double p2) { return perPa * (p1 + p2) / 2 * kGravity * line.riseFt * kMPerFt; };
+
+    double p2 = 0;
+    if (solveFlow) {
+        // The rise takes its share first; the flow follows from what is left, and the friction factor from the flow.
+        const double outlet = line.outletPsia * kPaPerPsi;
+        const double p2Friction = outlet + elevation(outlet);
+        if (!(p2Friction < p1)) {
+            r.error = "the outlet pressure must be below the inlet pressure less the rise's share";
+            return r;
+        }
+        double W = 0, f = 0.02;
+        resistance = f * line.lengthFt / (d / 12);
+        for (int i = 0; i < 100; ++i) {
+            const double previous = W;
+            W = IsothermalFlow(rho1, std::max(resistance, 1e-300), p1, p2Friction, diameter) / kKgPerLb * 3600;
+            if (!resist(W)) break;
+            if (std::fabs(W - previous) <= 1e-13 * W) break;
+        }
+        r.chokedOutletPsia = ChokedOutletPressure(p1, resistance) / kPaPerPsi;
+        if (!(r.friction >= 0) || !std::isfinite(W)) {
+            r.error = "the friction factor does not settle for this line";
+            return r;
+        }
+        if (p2Friction < r.chokedOutletPsia * kPaPerPsi) {
+            r.error = "the outlet pressure is below the lowest this line reaches before the flow chokes";
+            return r;
+        }
+        r.flowLbPerHr = W;
+        p2 = outlet;
+    } else {
+        r.flowLbPerHr = line.flowLbPerHr;
+        if (!resist(line.flowLbPerHr)) {
+            r.error = "the friction factor does not settle for this line";
+            return r;
+        }
+        r.chokedOutletPsia = ChokedOutletPressure(p1, resistance) / kPaPerPsi;
+        const auto p2Friction = IsothermalOutletPressure(rho1, resistance, p1, line.flowLbPerHr * kKgPerLb / 3600,
+                                                         diameter);
+        if (!p2Friction) {
+            r.error = "the flow would choke: the line cannot pass it from that inlet pressure";
+            return r;
+        }
+        // The rise's share by the mean density: a fixed point that settles in a few steps.
+        p2 = *p2Friction;
+        for (int i = 0; i < 50; ++i) {
+            const double next = *p2Friction - elevation(p2);
+            if (std::fabs(next - p2) <= 1e-12 * p1) {
+                p2 = next;
+                break;
+            }
+            p2 = next;
+        }
+        if (!(p2 > 0)) {
+            r.error = "the outlet pressure would fall to zero: the line cannot lift this gas so high";
+            return r;
+        }
+    }
+    r.resistance = resistance;
+    r.outletPsia = p2 / kPaPerPsi;
+    r.totalPsi = r.inletPsia - r.outletPsia;
+    r.elevationPsi = elevation(p2) / kPaPerPsi;
+    r.frictionPsi = r.totalPsi - r.elevationPsi;
+    r.outletDensity = p2 * perPa / kLbPerFt3InKgPerM3;
+    r.inletVelocity = PipeVelocity(r.flowLbPerHr, r.inletDensity, d);
+    r.outletVelocity = PipeVelocity(r.flowLbPerHr, r.outletDensity, d);
+
+    const double straightK = r.friction * line.lengthFt / (d / 12);
+    r.parts.push_back({"straight pipe", 1, straightK, r.frictionPsi * straightK / resistance});
+    for (const FittingUse& use : line.fittings) {
+        const double k = Resistance(use, r.reynolds, nominal, r.friction);
+        r.parts.push_back({use.name, use.count, k, r.frictionPsi * k * use.count / resistance});
+    }
+    // What the page's per-100-ft figure says for the inlet density, with the same fittings and rise.
+    const double perHundred = SinglePhaseLineDrop(r.flowLbPerHr, r.inletDensity, line.viscosityCp, d, line.roughnessFt);
+    const double head = VelocityHeadPsi(r.inletVelocity, r.inletDensity);
+    r.incompressiblePsi = perHundred * line.lengthFt / 100 + (resistance - straightK) * head +
+                          r.inletDensity * line.riseFt / 144;
+    r.incompressibleWithin10Percent = std::fabs(r.incompressiblePsi - r.totalPsi) <= 0.1 * std::fabs(r.totalPsi);
+    return r;
+}
+
+}  // namespace Line

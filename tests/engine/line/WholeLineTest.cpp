@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/TestSupport.h"
+#include "engine/line/WholeLine.h"
+#include "engine/pressuredrop/PressureDrop.h"
+
+#include "engine/line/LineCrossCheck.inc"
+
+using namespace Line;
+
+namespace {
+struct PipeCase {
+    const char* schedule;
+    double nominal, insideMm;
+};
+struct ThreeKCase {
+    const char* fitting;
+    double nominal, insideM, re, k;
+};
+struct ChangeCase {
+    double ratio, re, fd, contraction, expansion;
+};
+struct GasCase {
+    double rho1, resistance, p1, p2, diameter, massFlow, choked;
+    int fluidsFailed;
+};
+const PipeCase kPipes[] = {ZEL_PIPES};
+const ThreeKCase kThreeKCases[] = {ZEL_THREE_K};
+const ChangeCase kChanges[] = {ZEL_CHANGES};
+const GasCase kGas[] = {ZEL_GAS};
+
+FittingUse Use(const char* text) {
+    const FittingLookup f = ParseFitting(text);
+    EXPECT_TRUE(f.use) << text << ": " << f.error;
+    return *f.use;
+}
+}  // namespace
+
+// Every pipe of every schedule, against the published tables as python3-fluids holds them.
+TEST(WholeLineCrossCheck, PipesOfEverySchedule) {
+    for (const PipeCase& c : kPipes) {
+        const PipeLookup p = FindPipe(SizeText(c.nominal), c.schedule);
+        ASSERT_TRUE(p.pipe) << c.schedule << " " << c.nominal << ": " << p.error;
+        EXPECT_NEAR(p.pipe->insideMm(), c.insideMm, 1e-9) << c.schedule << " " << c.nominal;
+    }
+    EXPECT_EQ(std::size(kPipes), 382u);
+}
+
+TEST(WholeLineCrossCheck, ThreeKFittingsOverSizesAndReynoldsNumbers) {
+    for (const ThreeKCase& c : kThreeKCases) {
+        const FittingUse use = Use(c.fitting);
+        const double nominal = c.nominal > 0 ? c.nominal : NominalFromInside(c.insideM * 1000);
+        EXPECT_NEAR(Resistance(use, c.re, nominal, 0.02), c.k, 1e-12 * c.k) << c.fitting << " " << c.nominal;
+    }
+}
+
+TEST(WholeLineCrossCheck, HoopersContractionAndExpansion) {
+    for (const ChangeCase& c : kChanges) {
+        EXPECT_NEAR(ContractionK(c.ratio, c.re, c.fd), c.contraction, 1e-12 * c.contraction) << c.ratio << " " << c.re;
+        EXPECT_NEAR(ExpansionK(c.ratio, c.re, c.fd), c.expansion, 1e-12 * c.expansion) << c.ratio << " " << c.re;
+    }
+}
+
+// The flow from both pressures, the outlet pressure back from the flow (also where python3-fluids cannot solve it),
+// and the choked outlet pressure.
+TEST(WholeLineCrossCheck, IsothermalGasEquation) {
+    int fluidsFailed = 0;
+    for (const GasCase& c : kGas) {
+        const double choked = ChokedOutletPressure(c.p1, c.resistance);
+        if (c.choked > 0) {
+            EXPECT_NEAR(choked, c.choked, 1e-9 * c.p1);
+        } else {
+            // python3-fluids answers 0 for long lines (its closed form underflows); the flow's maximum is where
+            // r^2 (fL/D + 1 - 2 ln r) = 1 with r = P2/P1.
+            const double r = choked / c.p1;
+            EXPECT_GT(r, 0);
+            EXPECT_NEAR(r * r * (c.resistance + 1 - 2 * std::log(r)), 1, 1e-12);
+            ++fluidsFailed;
+        }
+        const auto back = IsothermalOutletPressure(c.rho1, c.resistance, c.p1,
+                                                   c.massFlow > 0 ? c.massFlow : 1e9, c.diameter);
+        if (c.massFlow < 0) {
+            EXPECT_FALSE(back) << "choked: " << c.p1 << " " << c.p2;
+            continue;
+        }
+        EXPECT_NEAR(IsothermalFlow(c.rho1, c.resistance, c.p1, c.p2, c.diameter), c.massFlow, 1e-9 * c.massFlow);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(*back, c.p2, 1e-8 * c.p1) << c.p1 << " " << c.resistance;
+        fluidsFailed += c.fluidsFailed;
+    }
+    EXPECT_GT(fluidsFailed, 0);  // the long lines where the reference itself divides by zero are among them
+}
+
+TEST(WholeLinePipes, SizesAndSchedulesAsTyped) {
+    for (const char* size : {"1-1/2", "1 1/2", "1.5", "1.5 in", "1-1/2\"", "NPS 1-1/2", "3/2"})
+        EXPECT_EQ(ParseSize(size).value_or(0), 1.5) << size;
+    for (const char* bad : {"", "abc", "-2", "0", "1-", "1/0", "1-1/2/3", "2 3"})
+        EXPECT_FALSE(ParseSize(bad)) << bad;
+    for (const char* schedule : {"40", "sch 40", "Schedule 40", "SCH. 40"}) EXPECT_STREQ(FindSchedule(schedule)->name, "40");
+    EXPECT_STREQ(FindSchedule("xs")->name, "XS");
+    EXPECT_STREQ(FindSchedule("40s")->name, "40S");
+    const PipeLookup two = FindPipe("2", "40");
+    ASSERT_TRUE(two.pipe);
+    EXPECT_NEAR(two.pipe->insideInches(), 2.067, 1e-3);  // 60.3 - 2 x 3.91 mm: the metric table rounds
+    EXPECT_EQ(SizeText(0.125), "1/8");
+    EXPECT_EQ(SizeText(2.5), "2-1/2");
+    EXPECT_EQ(FindPipe("2", "41").error.rfind("unknown schedule '41'; did you mean '40'?", 0), 0u);
+    EXPECT_EQ(FindPipe("22", "40").error.rfind("schedule 40 has no 22 in pipe; its sizes: 1/8, 1/4", 0), 0u);
+    EXPECT_NE(FindPipe("two", "40").error.find("is not a nominal pipe size"), std::string::npos);
+}
+
+TEST(WholeLineFittings, NamesCountsAndErrors) {
+    const FittingUse elbows = Use("  90 Elbow : 4 ");
+    EXPECT_STREQ(elbows.fitting->name, "90 elbow");
+    EXPECT_EQ(elbows.count, 4);
+    EXPECT_EQ(Use("90\u00b0 elbow").fitting, elbows.fitting);
+    const FittingUse c = Use("sudden contraction 0.5:2");
+    EXPECT_EQ(c.kind, FittingUse::Kind::Contraction);
+    EXPECT_EQ(c.ratio, 0.5);
+    EXPECT_EQ(c.count, 2);
+    EXPECT_EQ(Resistance(Use("entrance"), 1e5, 2, 0.02), 0.5);
+    EXPECT_EQ(Resistance(Use("exit"), 1e5, 2, 0.02), 1.0);
+    EXPECT_EQ(ParseFitting("gate valv").error, "unknown fitting 'gate valv'; did you mean 'gate valve'?");
+    EXPECT_EQ(ParseFitting("widget").error, "unknown fitting 'widget'");
+    for (const char* bad : {"gate valve:0", "gate valve:-1", "gate valve:1.5", "gate valve:x", "gate valve:"})
+        EXPECT_NE(ParseFitting(bad).error.find("must be a whole number from 1 to 10000"), std::string::npos) << bad;
+    for (const char* bad : {"sudden expansion", "sudden expansion 1", "sudden contraction 0", "sudden expansion 2"})
+        EXPECT_NE(ParseFitting(bad).error.find("needs the ratio"), std::string::npos) << bad;
+}
+
+// Water, 2 in schedule 40, 100 gpm: the straight pipe is the page's figure times length/100, exactly.
+TEST(WholeLineLiquid, PartsAddUpOnThePagesOwnFigure) {
+    zeltest::LogRecorder log;
+    LiquidLine line;
+    line.flowLbPerHr = 100 * 0.133680556 * 60 * 62.3;
+    line.densityLbPerFt3 = 62.3;
+    line.viscosityCp = 1;
+    line.insideInches = FindPipe("2", "40").pipe->insideInches();
+    line.nominalInches = 2;
+    line.roughnessFt = 0.00015;
+    line.lengthFt = 350;
+    line.riseFt = 20;
+    line.fittings = {Use("90 elbow:4"), Use("gate valve:2"), Use("exit")};
+    const LiquidResult r = Liquid(line);
+    ASSERT_EQ(r.error, "");
+    const double page = PressureDrop::SinglePhaseLineDrop(line.flowLbPerHr, 62.3, 1, line.insideInches, 0.00015);
+    EXPECT_EQ(r.perHundredFtPsi, page);
+    EXPECT_EQ(r.straightPsi, page * 350 / 100);
+    EXPECT_NEAR(r.elevationPsi, 62.3 * 20 / 144, 1e-12);
+    const double head = r.velocityFtPerS * r.velocityFtPerS * 62.3 / (144 * 64.4);
+    EXPECT_NEAR(r.parts[1].psi, 4 * ThreeKResistance(*line.fittings[0].fitting, r.reynolds, 2) * head, 1e-12);
+    EXPECT_NEAR(r.parts[3].psi, head, 1e-12);
+    EXPECT_NEAR(r.totalPsi, r.straightPsi + r.parts[1].psi + r.parts[2].psi + r.parts[3].psi + r.elevationPsi, 1e-12);
+    // Downhill, the rise is negative and so is its share.
+    line.riseFt = -20;
+    EXPECT_LT(Liquid(line).elevationPsi, 0);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST(WholeLineLiquid, BadInputHasNoResult) {
+    LiquidLine good;
+    good.flowLbPerHr = 10000;
+    good.densityLbPerFt3 = 62.4;
+    good.viscosityCp = 1;
+    good.insideInches = 2;
+    good.lengthFt = 100;
+    struct Case {
+        void (*spoil)(LiquidLine&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {[](LiquidLine& l) { l.lengthFt = -1; }, "the length must not be below 0"},
+        {[](LiquidLine& l) { l.lengthFt = NAN; }, "the length must not be below 0"},
+        {[](LiquidLine& l) { l.insideInches = 0; }, "the inside diameter must be above 0"},
+        {[](LiquidLine& l) { l.flowLbPerHr = 0; }, "the flow must be above 0"},
+        {[](LiquidLine& l) { l.densityLbPerFt3 = -1; }, "the density must be above 0"},
+        {[](LiquidLine& l) { l.riseFt = INFINITY; }, "the elevation must be a number"},
+        {[](LiquidLine& l) { l.insideInches = 0.5, l.roughnessFt = 0.03; },
+         "the friction factor does not settle for this line"},
+    };
+    for (const Case& c : cases) {
+        LiquidLine l = good;
+        c.spoil(l);
+        const LiquidResult r = Liquid(l);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.totalPsi, 0);
+    }
+}
+
+namespace {
+GasLine AirLine() {
+    GasLine g;  // air at 100 psig and 60 degF in 10,000 ft of 4 in schedule 40
+    g.flowLbPerHr = 6000;
+    g.viscosityCp = 0.018;
+    g.insideInches = FindPipe("4", "40").pipe->insideInches();
+    g.nominalInches = 4;
+    g.roughnessFt = 0.00015;
+    g.lengthFt = 10000;
+    g.inletPsia = 114.696;
+    g.temperatureR = 519.67;
+    g.molecularWeight = 28.9647;
+    return g;
+}
+}  // namespace
+
+TEST(WholeLineGas, OutletPressureAndFlowAreOneEquation) {
+    const GasResult r = Gas(AirLine());
+    ASSERT_EQ(r.error, "");
+    EXPECT_GT(r.totalPsi, 0);
+    EXPECT_GT(r.outletVelocity, r.inletVelocity);  // the gas expands
+    EXPECT_NEAR(r.inletDensity * r.inletVelocity, r.outletDensity * r.outletVelocity, 1e-9 * r.inletDensity);
+    // Given that outlet pressure, the flow comes back.
+    GasLine back = AirLine();
+    back.flowLbPerHr = 0;
+    back.outletPsia = r.outletPsia;
+    const GasResult f = Gas(back);
+    ASSERT_EQ(f.error, "");
+    EXPECT_NEAR(f.flowLbPerHr, 6000, 1e-6);
+    // The page's figure for the inlet density reads low on a long line of large drop, and is said so.
+    EXPECT_LT(r.incompressiblePsi, r.totalPsi);
+    EXPECT_EQ(r.incompressibleWithin10Percent, std::fabs(r.incompressiblePsi - r.totalPsi) <= 0.1 * r.totalPsi);
+    GasLine shortLine = AirLine();
+    shortLine.lengthFt = 100;
+    EXPECT_TRUE(Gas(shortLine).incompressibleWithin10Percent);
+    // A climb costs the mean density's head.
+    GasLine up = AirLine();
+    up.riseFt = 1000;
+    const GasResult u = Gas(up);
+    EXPECT_NEAR(u.elevationPsi, (u.inletDensity + u.outletDensity) / 2 * 1000 / 144, 1e-9);
+    EXPECT_NEAR(u.frictionPsi, r.frictionPsi, 0.05 * r.frictionPsi);
+}
+
+TEST(WholeLineGas, ChokedAndImpossibleLines) {
+    GasLine g = AirLine();
+    g.flowLbPerHr = 1e6;
+    EXPECT_EQ(Gas(g).error, "the flow would choke: the line cannot pass it from that inlet pressure");
+    g = AirLine();
+    g.flowLbPerHr = 0;
+    g.outletPsia = 200;
+    EXPECT_EQ(Gas(g).error, "the outlet pressure must be below the inlet pressure");
+    g.outletPsia = 1;
+    EXPECT_EQ(Gas(g).error, "the outlet pressure is below the lowest this line reaches before the flow chokes");
+    g = AirLine();
+    g.lengthFt = -5;
+    EXPECT_EQ(Gas(g).error, "the length must not be below 0");
+    g = AirLine();
+    g.temperatureR = 0;
+    EXPECT_EQ(Gas(g).error, "the temperature must be above absolute zero");
+}
