@@ -61,4 +61,42 @@ std::vector<std::string> SplitFields(const std::string& line);
 // True for a line with nothing to compute: blanks only, or a comment starting with '#'.
 bool IsBlankOrComment(const std::string& line);
 
+// A CSV batch whose header names a command's options without their dashes: each row fills a copy of the options
+// given on the command line and is computed as they would be. `column` finds an option by its column name (nullptr
+// for none); `accepted` says which names are, for the error about an unknown one.
+template <class Args>
+void RunOptionColumns(const Args& given, const std::string& input, std::string* (*column)(Args&, const std::string&),
+                      const std::string& accepted, const std::vector<std::string>& csvHeader,
+                      Answer (*compute)(const Args&)) {
+    std::unique_ptr<std::istream> file;
+    LineReader in(InputStream(input, file), InputName(input));
+    // The header is the first line that is not blank or a comment.
+    std::string headerLine;
+    LineReader::Read read;
+    while ((read = in.Next(headerLine)) == LineReader::Read::Line && IsBlankOrComment(headerLine)) {}
+    if (read == LineReader::Read::End) throw UsageError("the input has no header line naming its columns");
+    const std::string where = "line " + std::to_string(in.number()) + ": ";
+    if (read == LineReader::Read::TooLong) throw UsageError(where + in.TooLongText());
+    const std::vector<std::string> header = ParseCsvLine(headerLine);
+    Args probe;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        std::string* option = column(probe, header[i]);
+        if (!option) throw UsageError(where + "unknown column '" + header[i] + "'; accepted: " + accepted);
+        // Two columns for one option would leave one of them unread.
+        for (std::size_t j = 0; j < i; ++j)
+            if (column(probe, header[j]) == option) throw UsageError(where + "column '" + header[i] + "' appears twice");
+    }
+    auto row = [&](const std::string& line) {
+        const std::vector<std::string> fields = ParseCsvLine(line);
+        if (fields.size() != header.size())
+            throw UsageError("expected " + std::to_string(header.size()) + " fields, got " +
+                             std::to_string(fields.size()));
+        Args values = given;  // the command line's options fill the missing columns
+        for (std::size_t i = 0; i < header.size(); ++i)
+            if (!fields[i].empty()) *column(values, header[i]) = fields[i];
+        return compute(values);
+    };
+    Worsen(RunBatch(in, {csvHeader, row, true}));
+}
+
 }  // namespace zelcli

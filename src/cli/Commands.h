@@ -8,6 +8,7 @@ void AddSteamCommand(CLI::App& app);
 void AddPdropCommand(CLI::App& app);
 void AddCalcCommand(CLI::App& app);
 void AddIf97Command(CLI::App& app);
+void AddLineCommands(CLI::App& app);
 
 // Parses the arguments, runs the command and returns zel's exit status (main's, and the fuzz target's).
 int Run(int argc, char** argv);

@@ -7,6 +7,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/UnitOptions.h"
 #include "engine/if97/If97States.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/Vocabulary.h"
@@ -21,25 +22,6 @@ struct If97Args {
 };
 enum Input { P, T, H, S, X };
 constexpr std::array<const char*, 5> kInputNames{"p", "T", "h", "s", "x"};
-
-// One of the unit options: a unit of its quantity by any name zel takes, converted by its definition.
-struct UnitOption {
-    const Vocabulary::Unit* unit = nullptr;
-    const Vocabulary::Unit* si = nullptr;
-    std::string shown;  // as the user wrote it: "C", "kJ/kg", "psia"
-    UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName)
-        : shown(zel::Trim(name)) {
-        si = Vocabulary::Find(siName, quantity);
-        const Vocabulary::Lookup found = Vocabulary::Require(name, quantity);
-        if (!found.unit) throw UsageError(std::string(option) + ": " + found.error);
-        unit = found.unit;
-        if (unit->gauge)
-            throw UsageError(std::string(option) + ": a gauge pressure needs an atmosphere; give an absolute unit");
-    }
-    double ToSi(double v) const { return Vocabulary::Convert(v, *unit, *si, {true}).value; }
-    double FromSi(double v) const { return Vocabulary::Convert(v, *si, *unit, {true}).value; }
-    const std::string& name() const { return shown; }
-};
 
 class If97Request {
 public:

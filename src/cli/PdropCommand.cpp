@@ -22,12 +22,6 @@ struct PdropArgs {
     std::string velocityUnit = "ft/s", pdropUnit = "psi/100 ft";
 };
 
-template <std::size_t N>
-int Item(const std::array<std::string, N>& items, const std::string& name, const std::string& what,
-         std::vector<const char*> vocabulary = {}) {
-    return UnitItem({what, {items.begin(), items.end()}, std::move(vocabulary), {}}, name);
-}
-
 Answer Calculate(const PdropArgs& a) {
     using namespace PressureDrop;
     for (auto [value, name] :
@@ -45,7 +39,7 @@ Answer Calculate(const PdropArgs& a) {
         throw UsageError("--roughness must not be below 0");
 
     const int material =
-        a.material.empty() ? (a.roughness.empty() ? 0 : kUserDefined) : Item(kMaterials, a.material, "material");
+        a.material.empty() ? (a.roughness.empty() ? 0 : kUserDefined) : UnitItem(kMaterials, a.material, "material");
     if (material == kUserDefined && a.roughness.empty())
         throw UsageError("--material \"User Defined\" needs --roughness (in feet)");
     if (material != kUserDefined && !a.roughness.empty())
@@ -54,12 +48,12 @@ Answer Calculate(const PdropArgs& a) {
     MessageIsErrorHost host;
     PressureDropPageModel page(host, '.');
     page.Startup();
-    page.Select(List::PipeId, Item(kPipeIdUnits, a.idUnit, "--id-unit", kPipeIdVocabulary));
-    page.Select(List::Flow, Item(kFlowUnits, a.flowUnit, "--flow-unit", kFlowVocabulary));
-    page.Select(List::Density, Item(kDensityUnits, a.densityUnit, "--density-unit", kDensityVocabulary));
-    page.Select(List::Viscosity, Item(kViscosityUnits, a.viscosityUnit, "--viscosity-unit", kViscosityVocabulary));
-    page.Select(List::Velocity, Item(kVelocityUnits, a.velocityUnit, "--velocity-unit", kVelocityVocabulary));
-    page.Select(List::PressureDrop, Item(kPressureDropUnits, a.pdropUnit, "--pdrop-unit"));
+    page.Select(List::PipeId, UnitItem(kPipeIdUnits, a.idUnit, "--id-unit", kPipeIdVocabulary));
+    page.Select(List::Flow, UnitItem(kFlowUnits, a.flowUnit, "--flow-unit", kFlowVocabulary));
+    page.Select(List::Density, UnitItem(kDensityUnits, a.densityUnit, "--density-unit", kDensityVocabulary));
+    page.Select(List::Viscosity, UnitItem(kViscosityUnits, a.viscosityUnit, "--viscosity-unit", kViscosityVocabulary));
+    page.Select(List::Velocity, UnitItem(kVelocityUnits, a.velocityUnit, "--velocity-unit", kVelocityVocabulary));
+    page.Select(List::PressureDrop, UnitItem(kPressureDropUnits, a.pdropUnit, "--pdrop-unit"));
     page.Select(List::Material, material);
     if (material == kUserDefined) page.Type(Box::Roughness, a.roughness);
     Trapping([&] {
@@ -115,39 +109,10 @@ std::string* Column(PdropArgs& a, const std::string& name) {
 
 void RunPdrop(const PdropArgs& a) {
     if (a.input.empty()) return PrintAnswer(Calculate(a), kCsvHeader);
-    std::unique_ptr<std::istream> file;
-    LineReader in(InputStream(a.input, file), InputName(a.input));
-    // The header is the first line that is not blank or a comment.
-    std::string headerLine;
-    LineReader::Read read;
-    while ((read = in.Next(headerLine)) == LineReader::Read::Line && IsBlankOrComment(headerLine)) {}
-    if (read == LineReader::Read::End) throw UsageError("the input has no header line naming its columns");
-    const std::string where = "line " + std::to_string(in.number()) + ": ";
-    if (read == LineReader::Read::TooLong) throw UsageError(where + in.TooLongText());
-    const std::vector<std::string> header = ParseCsvLine(headerLine);
-    PdropArgs probe;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        std::string* column = Column(probe, header[i]);
-        if (!column)
-            throw UsageError(where + "unknown column '" + header[i] +
-                             "'; accepted: id, flow, density, viscosity, roughness, material and the unit options "
-                             "without their dashes (flow-unit ...)");
-        // Two columns for one option would leave one of them unread.
-        for (std::size_t j = 0; j < i; ++j)
-            if (Column(probe, header[j]) == column)
-                throw UsageError(where + "column '" + header[i] + "' appears twice");
-    }
-    auto row = [&](const std::string& line) {
-        const std::vector<std::string> fields = ParseCsvLine(line);
-        if (fields.size() != header.size())
-            throw UsageError("expected " + std::to_string(header.size()) + " fields, got " +
-                             std::to_string(fields.size()));
-        PdropArgs values = a;  // the command line's options fill the missing columns
-        for (std::size_t i = 0; i < header.size(); ++i)
-            if (!fields[i].empty()) *Column(values, header[i]) = fields[i];
-        return Calculate(values);
-    };
-    Worsen(RunBatch(in, {kCsvHeader, row, true}));
+    RunOptionColumns<PdropArgs>(a, a.input, Column,
+                                "id, flow, density, viscosity, roughness, material and the unit options without their "
+                                "dashes (flow-unit ...)",
+                                kCsvHeader, Calculate);
 }
 }  // namespace
 

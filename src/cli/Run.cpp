@@ -59,14 +59,18 @@ int Run(int argc, char** argv) {
                                                               {"steam", AddSteamCommand},
                                                               {"pdrop", AddPdropCommand},
                                                               {"calc", AddCalcCommand},
-                                                              {"if97", AddIf97Command}};
+                                                              {"if97", AddIf97Command},
+                                                              {"line", AddLineCommands},
+                                                              {"pipes", AddLineCommands},
+                                                              {"fittings", AddLineCommands}};
     Adder only = nullptr;
     for (const auto& [name, add] : kCommands)
         if (args.size() > 1 && args[1] == name) only = add;
     if (only) {
         only(app);
     } else {
-        for (Adder add : {AddUnitsCommands, AddSteamCommand, AddPdropCommand, AddCalcCommand, AddIf97Command}) add(app);
+        for (Adder add : {AddUnitsCommands, AddSteamCommand, AddPdropCommand, AddCalcCommand, AddIf97Command, AddLineCommands})
+            add(app);
     }
     // A mistyped command gets the nearest one as a suggestion instead of "a subcommand is required".
     if (args.size() > 1 && !args[1].empty() && args[1][0] != '-' && !only) {

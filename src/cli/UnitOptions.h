@@ -2,7 +2,9 @@
 // The unit options of zel steam and zel pdrop: a page's own unit list, also reached by every name zel's vocabulary
 // has for the same unit (--pressure-unit bar is the Steam page's "Bars a", --flow-unit gpm the Pressure Drop
 // page's "gal(US)/min").
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/units/Vocabulary.h"
 
@@ -12,5 +14,27 @@ using UnitList = Vocabulary::PageList;
 
 // The index of the item `name` chooses; otherwise a usage error that names what the list accepts.
 int UnitItem(const UnitList& list, const std::string& name, bool ignoreBlanks = false);
+// The same for a page's list as the engine declares it, with the vocabulary's names for its items.
+template <std::size_t N>
+int UnitItem(const std::array<std::string, N>& items, const std::string& name, const std::string& what,
+             std::vector<const char*> vocabulary = {}) {
+    return UnitItem({what, {items.begin(), items.end()}, std::move(vocabulary), {}}, name);
+}
+
+// A unit option of zel if97 and zel line: a unit of its quantity by any name zel takes, converted by its
+// definition. A gauge pressure is refused unless `gaugeAllowed` (then 1 atm is the atmosphere).
+struct UnitOption {
+    const Vocabulary::Unit* unit = nullptr;
+    const Vocabulary::Unit* si = nullptr;
+    std::string shown;  // as the user wrote it: "C", "kJ/kg", "psia"
+    UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName,
+               bool gaugeAllowed = false);
+    double ToSi(double v) const { return Vocabulary::Convert(v, *unit, *si, {true}).value; }
+    double FromSi(double v) const { return Vocabulary::Convert(v, *si, *unit, {true}).value; }
+    // A difference (a pressure drop, a rise): the scale's factor alone, without its zero or the atmosphere.
+    double DifferenceFromSi(double v) const { return static_cast<double>(v * si->si / unit->si); }
+    double DifferenceToSi(double v) const { return static_cast<double>(v * unit->si / si->si); }
+    const std::string& name() const { return shown; }
+};
 
 }  // namespace zelcli

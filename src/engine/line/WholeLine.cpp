@@ -110,7 +110,7 @@ PipeLookup FindPipe(std::string_view size, std::string_view schedule) {
         std::string accepted;
         for (const auto& n : names) accepted += (accepted.empty() ? "" : ", ") + n;
         out.error = "unknown schedule '" + std::string(schedule) + "'" +
-                    zel::DidYouMean(zel::Nearest(names, Folded(schedule))) + "; schedules: " + accepted;
+                    zel::DidYouMean(zel::Nearest(names, Folded(schedule))) + " (schedules: " + accepted + ")";
         return out;
     }
     const auto nominal = ParseSize(size);
@@ -150,6 +150,7 @@ FittingLookup ParseFitting(std::string_view typed) {
     std::string text = Folded(typed);
     FittingUse use;
     const std::size_t colon = text.rfind(':');
+    const std::string_view named = typed.substr(0, std::min(typed.size(), typed.rfind(':')));
     if (colon != std::string::npos) {
         const std::string countText = Folded(text.substr(colon + 1));
         const auto count = zel::ParseNumber(countText);
@@ -189,7 +190,7 @@ FittingLookup ParseFitting(std::string_view typed) {
         out.use = use;
         return out;
     }
-    out.error = "unknown fitting '" + std::string(zel::Trim(typed)) + "'" + zel::DidYouMean(zel::Nearest(FittingNames(), text));
+    out.error = "unknown fitting '" + std::string(zel::Trim(named)) + "'" + zel::DidYouMean(zel::Nearest(FittingNames(), text));
     return out;
 }
 
@@ -383,6 +384,16 @@ GasResult Gas(const GasLine& line) {
         const auto p2Friction = IsothermalOutletPressure(rho1, resistance, p1, line.flowLbPerHr * kKgPerLb / 3600,
                                                          diameter);
         if (!p2Friction) {
+            // The most the line passes: the choked flow at the friction factor of that flow itself.
+            double most = line.flowLbPerHr;
+            for (int i = 0; i < 100 && resist(most); ++i) {
+                const double next =
+                    IsothermalFlow(rho1, resistance, p1, ChokedOutletPressure(p1, resistance), diameter) / kKgPerLb * 3600;
+                const bool settled = std::fabs(next - most) <= 1e-12 * next;
+                most = next;
+                if (settled) break;
+            }
+            r.chokedFlowLbPerHr = most;
             r.error = "the flow would choke: the line cannot pass it from that inlet pressure";
             return r;
         }

@@ -127,6 +127,7 @@ struct GasResult {
     double inletVelocity = 0, outletVelocity = 0;  // ft/s
     double reynolds = 0, friction = 0, resistance = 0;  // fL/D + sum K
     double chokedOutletPsia = 0;  // the lowest outlet pressure the line can reach
+    double chokedFlowLbPerHr = 0;  // a flow that chokes: the most the line passes from that inlet
     double incompressiblePsi = 0;  // the page's figure for the inlet density, with the fittings
     bool incompressibleWithin10Percent = false;
     std::vector<Part> parts;  // each part's share of the pressure drop, by its share of the resistance

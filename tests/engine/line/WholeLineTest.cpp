@@ -125,6 +125,7 @@ TEST(WholeLineFittings, NamesCountsAndErrors) {
     EXPECT_EQ(Resistance(Use("exit"), 1e5, 2, 0.02), 1.0);
     EXPECT_EQ(ParseFitting("gate valv").error, "unknown fitting 'gate valv'; did you mean 'gate valve'?");
     EXPECT_EQ(ParseFitting("widget").error, "unknown fitting 'widget'");
+    EXPECT_EQ(ParseFitting("gate valv:2").error, "unknown fitting 'gate valv'; did you mean 'gate valve'?");
     for (const char* bad : {"gate valve:0", "gate valve:-1", "gate valve:1.5", "gate valve:x", "gate valve:"})
         EXPECT_NE(ParseFitting(bad).error.find("must be a whole number from 1 to 10000"), std::string::npos) << bad;
     for (const char* bad : {"sudden expansion", "sudden expansion 1", "sudden contraction 0", "sudden expansion 2"})
@@ -236,7 +237,13 @@ TEST(WholeLineGas, OutletPressureAndFlowAreOneEquation) {
 TEST(WholeLineGas, ChokedAndImpossibleLines) {
     GasLine g = AirLine();
     g.flowLbPerHr = 1e6;
-    EXPECT_EQ(Gas(g).error, "the flow would choke: the line cannot pass it from that inlet pressure");
+    const GasResult choked = Gas(g);
+    EXPECT_EQ(choked.error, "the flow would choke: the line cannot pass it from that inlet pressure");
+    // The most it passes does pass, and a little more does not.
+    g.flowLbPerHr = choked.chokedFlowLbPerHr * (1 - 1e-9);
+    EXPECT_EQ(Gas(g).error, "");
+    g.flowLbPerHr = choked.chokedFlowLbPerHr * (1 + 1e-6);
+    EXPECT_NE(Gas(g).error, "");
     g = AirLine();
     g.flowLbPerHr = 0;
     g.outletPsia = 200;
