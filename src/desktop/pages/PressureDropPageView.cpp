@@ -1,5 +1,6 @@
 #include "desktop/pages/PressureDropPageView.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -7,6 +8,7 @@
 #include <tuple>
 
 #include "desktop/pages/ViewKit.h"
+#include "desktop/pages/WholeLineWindow.h"
 
 using namespace ViewKit;
 using Box = PressureDropPageModel::Box;
@@ -99,6 +101,13 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
     for (std::size_t b = 0; b < boxes_.size(); ++b)
         React(boxes_[b], &QLineEdit::textChanged,
               [this, b](const QString& t) { model_.Type(static_cast<Box>(b), t.toStdString()); });
+    // Beside the page: the whole line, from the page and from each result's context menu.
+    auto* wholeLine = new QAction(tr("Whole Line..."), this);
+    wholeLine->setObjectName("mnuWholeLine");
+    connect(wholeLine, &QAction::triggered, this, [this] { ShowWholeLine(); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(wholeLine);
+    for (QLabel* result : {velocity_, pressureDrop_, reynolds_, friction_}) result->addAction(wholeLine);
     lists_[Idx(List::Material)]->installEventFilter(this);
     lists_[Idx(List::PressureDrop)]->installEventFilter(this);
     boxes_[Idx(Box::Roughness)]->installEventFilter(this);
@@ -156,3 +165,5 @@ void PressureDropPageView::Render() {
     ViewKit::Render(reynolds_, model_.lblReNoVal());
     ViewKit::Render(friction_, model_.lblFricFacVal());
 }
+
+void PressureDropPageView::ShowWholeLine() { OpenWholeLine(model_, window()); }

@@ -17,6 +17,8 @@ public:
     void Render() override;
     QList<QWidget*> TabStops() const override;
     PressureDropPageModel& model() { return model_; }
+    // The Whole Line window over the page's current inputs (its context menu and the View menu open it).
+    void ShowWholeLine();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

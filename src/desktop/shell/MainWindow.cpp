@@ -177,6 +177,8 @@ void frmZELAssistant::BuildMenus() {
     steamIf97_ = action(view, "Steam Properties by &IAPWS-IF97", "mnuSteamIf97", "frmZELAssistant: mnuSteamIf97_Click",
                         [this] { SetSteamIf97(steamIf97_->isChecked(), true); });
     steamIf97_->setCheckable(true);
+    action(view, "Whole &Line...", "mnuViewWholeLine", "frmZELAssistant: mnuViewWholeLine_Click",
+           [this] { pdropView_->ShowWholeLine(); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");

@@ -34,6 +34,7 @@ public:
     const std::string& lblReNoVal() const { return reynolds_; }
     const std::string& lblFricFacVal() const { return friction_; }
     static const char* ControlName(Box b);
+    char decimalSep() const { return decimalSep_; }
 
 private:
     void ValueBoxChanged(Box b);
