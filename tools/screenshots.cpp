@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPalette>
@@ -85,6 +88,29 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     w.grab().save(out + "/steam-if97" + suffix + ".png");
     w.SetSteamIf97(false, false);
+    // The Pressure Drop page's Whole Line window: 350 ft with four elbows, two gate valves and an exit, 20 ft up.
+    w.SelectTab(2);
+    if (auto* open = w.findChild<QAction*>("mnuWholeLine")) open->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "WholeLine") {
+            auto type = [top](const char* name, const QString& text) {
+                auto* box = top->findChild<QLineEdit*>(name);
+                box->setText(text);
+                emit box->textEdited(text);
+            };
+            type("WholeLineLength", "350");
+            type("WholeLineElevation", "20");
+            auto* fitting = top->findChild<QComboBox*>("WholeLineFitting");
+            for (auto [name, count] : {std::pair{"90 elbow", 4}, {"gate valve", 2}, {"exit", 1}}) {
+                fitting->setCurrentIndex(fitting->findText(name));
+                emit fitting->activated(fitting->currentIndex());
+                top->findChild<QSpinBox*>("WholeLineCount")->setValue(count);
+                top->findChild<QPushButton*>("WholeLineAdd")->click();
+            }
+            for (int i = 0; i < 10; ++i) QApplication::processEvents();
+            top->grab().save(out + "/whole-line" + suffix + ".png");
+            top->close();
+        }
     if (!suffix.isEmpty()) return 0;  // the boxes once, in the plain light pictures
     // The message box, the About box and the help window, as a user meets them.
     auto grabModal = [&](const QString& name) {

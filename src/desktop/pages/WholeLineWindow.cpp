@@ -38,15 +38,22 @@ WholeLineView::WholeLineView(const PressureDropPageModel& page, QWidget* parent)
     };
     length_ = Named(new QLineEdit(this), "WholeLineLength", tr("Length"));
     elevation_ = Named(new QLineEdit(this), "WholeLineElevation", tr("Rise from inlet to outlet"));
-    form->addRow(tr("&Length"), withUnit(length_, lengthUnit_));
-    form->addRow(tr("&Rise, inlet to outlet"), withUnit(elevation_, elevationUnit_));
+    // A caption names its first control, so that its Alt key reaches it.
+    auto caption = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    form->addRow(caption(tr("&Length"), length_), withUnit(length_, lengthUnit_));
+    form->addRow(caption(tr("&Rise, inlet to outlet"), elevation_), withUnit(elevation_, elevationUnit_));
     auto* pipe = new QHBoxLayout;
     size_ = Named(new QComboBox(this), "WholeLineSize", tr("Nominal pipe size"));
     schedule_ = Named(new QComboBox(this), "WholeLineSchedule", tr("Pipe schedule"));
     pipe->addWidget(size_);
     pipe->addWidget(new QLabel(tr("schedule"), this));
     pipe->addWidget(schedule_);
-    form->addRow(tr("&Pipe"), pipe);
+    pipe->addStretch();
+    form->addRow(caption(tr("&Pipe"), size_), pipe);
     auto* add = new QHBoxLayout;
     fitting_ = Named(new QComboBox(this), "WholeLineFitting", tr("Fitting or valve"));
     count_ = Named(new QSpinBox(this), "WholeLineCount", tr("How many"));
@@ -55,7 +62,7 @@ WholeLineView::WholeLineView(const PressureDropPageModel& page, QWidget* parent)
     add->addWidget(fitting_, 1);
     add->addWidget(count_);
     add->addWidget(add_);
-    form->addRow(tr("&Fitting"), add);
+    form->addRow(caption(tr("&Fitting"), fitting_), add);
     layout->addLayout(form);
 
     table_ = new QTableWidget(0, 4, this);
@@ -67,6 +74,8 @@ WholeLineView::WholeLineView(const PressureDropPageModel& page, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->setMinimumWidth(420);
+    table_->setWordWrap(false);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(table_);
     message_ = Named(new QLabel(this), "WholeLineMessage");
     message_->setWordWrap(true);
@@ -128,7 +137,12 @@ void WholeLineView::Render() {
         }
     }
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Every row in sight: the table is as tall as its rows, and the window grows with them.
+    int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
+    for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+    table_->setFixedHeight(height);
     message_->setText(QString::fromStdString(model_.message()));
     message_->setVisible(!model_.message().empty());
     // The total, said as the result it is.
@@ -155,6 +169,7 @@ QDialog* OpenWholeLine(const PressureDropPageModel& page, QWidget* parent) {
     QObject::connect(new QShortcut(QKeySequence::Copy, dialog), &QShortcut::activated, copy, &QPushButton::click);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // grows and shrinks with the table's rows
     dialog->show();
     return dialog;
 }
