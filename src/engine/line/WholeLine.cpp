@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 
@@ -248,7 +249,10 @@ LiquidResult Liquid(const LiquidLine& line) {
     r.velocityFtPerS = PipeVelocity(W, rho, d);
     r.reynolds = NRe(W, rho, line.viscosityCp, d);
     r.friction = FrictionFactor(r.reynolds, std::max(line.roughnessFt, 0.0), d);
-    r.perHundredFtPsi = SinglePhaseLineDrop(W, rho, line.viscosityCp, d, line.roughnessFt);
+    // The page's figure from the friction factor already found: SinglePhaseLineDrop's own last step.
+    r.perHundredFtPsi = r.friction < 0 ? -1 : zel::Guard("Whole Line: Liquid", [&] {
+        return DropPer100Ft(r.friction, r.velocityFtPerS, rho, d);
+    }, -1.0);
     if (r.friction < 0 || r.perHundredFtPsi < 0 || !std::isfinite(r.perHundredFtPsi)) {
         r.error = "the friction factor does not settle for this line";
         return r;
@@ -428,7 +432,9 @@ GasResult Gas(const GasLine& line) {
         r.parts.push_back({use.name, use.count, k, r.frictionPsi * k * use.count / resistance});
     }
     // What the page's per-100-ft figure says for the inlet density, with the same fittings and rise.
-    const double perHundred = SinglePhaseLineDrop(r.flowLbPerHr, r.inletDensity, line.viscosityCp, d, line.roughnessFt);
+    const double perHundred = zel::Guard("Whole Line: Gas", [&] {
+        return DropPer100Ft(r.friction, r.inletVelocity, r.inletDensity, d);
+    }, -1.0);
     const double head = VelocityHeadPsi(r.inletVelocity, r.inletDensity);
     r.incompressiblePsi = perHundred * line.lengthFt / 100 + (resistance - straightK) * head +
                           r.inletDensity * line.riseFt / 144;

@@ -134,8 +134,12 @@ double SinglePhaseLineDrop(double W, double rho, double mu, double d, double eps
         const double Re = NRe(W, rho, mu, d);
         const double f = FrictionFactor(Re, eps, d);
         if (f < 0) return -1.0;
-        return zel::Checked(Div(f * 100, d / 12) * v * v * rho / (144 * 64.4));
+        return DropPer100Ft(f, v, rho, d);
     });
+}
+
+double DropPer100Ft(double f, double v, double rho, double d) {
+    return zel::Checked(Div(f * 100, d / 12) * v * v * rho / (144 * 64.4));
 }
 
 }  // namespace PressureDrop

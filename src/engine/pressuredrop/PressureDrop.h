@@ -46,5 +46,8 @@ double NRe(double W, double rho, double mu, double d);
 double FrictionFactor(double Re, double eps, double d);  // Darcy; -1 when the iteration does not settle
 double Colebrook(double f, double Re, double eps, double d);
 double SinglePhaseLineDrop(double W, double rho, double mu, double d, double eps);  // psi/100 ft, or -1
+// Its last step, for a friction factor already found: psi/100 ft at velocity v (ft/s). Unguarded: an arithmetic
+// error reaches the caller's trap.
+double DropPer100Ft(double f, double v, double rho, double d);
 
 }  // namespace PressureDrop
