@@ -1,4 +1,4 @@
-// zel's batch input: any bytes on standard input, read by convert, steam or pdrop, in JSON, CSV or text. Every
+// zel's batch input: any bytes on standard input, read by convert, steam, pdrop or line, in JSON, CSV or text. Every
 // output line is valid JSON or the CSV rows all have the header's width, a line-by-line batch answers each input
 // line with exactly one output line, every stderr line is zel's own, and the status is 0, 1 or 2.
 #include <cstdint>
@@ -53,7 +53,7 @@ std::vector<std::size_t> CsvWidths(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const int mode = data[0] % 6;
+    const int mode = data[0] % 8;
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
     static const std::vector<std::vector<std::string>> commands = {
         {"zel", "convert", "-", "in", "ft", "--json"},
@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {"zel", "steam", "pressure", "-"},
         {"zel", "pdrop", "--input", "-", "--density", "62.4", "--viscosity", "1", "--json"},
         {"zel", "pdrop", "--input", "-", "--density", "62.4", "--viscosity", "1", "--csv"},
+        {"zel", "line", "--input", "-", "--density", "62.4", "--viscosity", "1", "--json"},
+        {"zel", "line", "--input", "-", "--density", "62.4", "--viscosity", "1", "--csv"},
     };
     const std::vector<std::string>& args = commands[static_cast<std::size_t>(mode)];
     const Captured run = RunInProcess(args, input);
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : OutputLines(run.err))
         if (line.rfind("zel: ", 0) != 0) std::abort();
 
-    const bool json = args.back() == "--json", csv = args.back() == "--csv", pdrop = args[1] == "pdrop";
+    const bool json = args.back() == "--json", csv = args.back() == "--csv", columns = args[1] == "pdrop" || args[1] == "line";
     const std::vector<std::string> lines = OutputLines(run.out);
     if (json)
         for (const std::string& line : lines)
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t w : widths)
             if (w != widths.front()) std::abort();
     }
-    // Line for line (pdrop's header and quoted records aside).
-    if (!pdrop && !csv && lines.size() != CountLines(input)) std::abort();
+    // Line for line (a header of columns and quoted records aside).
+    if (!columns && !csv && lines.size() != CountLines(input)) std::abort();
     return 0;
 }
