@@ -178,7 +178,10 @@ void frmZELAssistant::BuildMenus() {
                         [this] { SetSteamIf97(steamIf97_->isChecked(), true); });
     steamIf97_->setCheckable(true);
     action(view, "Whole &Line...", "mnuViewWholeLine", "frmZELAssistant: mnuViewWholeLine_Click",
-           [this] { pdropView_->ShowWholeLine(); });
+           [this] {
+               EnsurePages();  // the menu may come before the first paint has built the pages
+               pdropView_->ShowWholeLine();
+           });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabBar>
+#include <QDialog>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -163,6 +164,19 @@ private slots:
         QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Steam Properties"));
         QCOMPARE(Find<QLabel>("Text1(1)")->text(), byPage);
         QCOMPARE(Setting("ZEL/SteamIf97"), QString("0"));
+    }
+
+    void wholeLineOpensFromTheViewMenuOverThePressureDropPage() {
+        using Box = PressureDropPageModel::Box;
+        w_->pressureDrop().Type(Box::PipeId, "2");
+        w_->pressureDrop().Type(Box::Flow, "10000");
+        w_->pressureDrop().Type(Box::Density, "62.4");
+        w_->pressureDrop().Type(Box::Viscosity, "1");
+        Find<QAction>("mnuViewWholeLine")->trigger();
+        auto* dialog = w_->findChild<QDialog*>("WholeLine");
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->findChild<QTableWidget*>("WholeLineTable")->rowCount(), 3);
+        dialog->close();
     }
 
     void startsOnTheUnitsPageWithEveryPageReady() {
