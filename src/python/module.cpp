@@ -4,6 +4,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -60,6 +62,19 @@ const Vocabulary::Unit& Unit(const std::string& name, std::int16_t quantity, boo
     const Vocabulary::Lookup found = Vocabulary::Require(name, quantity, known);
     if (!found.unit) throw py::value_error(found.error);
     return *found.unit;
+}
+
+// A large new array's pages, given by the kernel in one request instead of a fault each as they are first written
+// (dear on virtual machines); nothing where the kernel does not know the request (before Linux 5.14).
+void MapAhead(double* data, std::size_t n) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto to = reinterpret_cast<std::uintptr_t>(data + n) & ~(kPage - 1);
+    if (to > from + 16 * kPage) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)data, (void)n;
+#endif
 }
 
 // The number the Units page shows for a result: its fifteen significant digits, read back (what zel's JSON gives as
@@ -126,6 +141,7 @@ py::tuple Convert(const Array& values, const std::string& from, const std::strin
     Refusals refused;
     py::array_t<double> result(static_cast<py::ssize_t>(n));
     double* out = result.mutable_data();
+    MapAhead(out, n);
     const double* v = values.data();
     if (linear) {
         // One factor for every value: a loop the compiler vectorises, then the values it could not convert.
@@ -206,6 +222,7 @@ public:
         for (std::size_t c = 0; c < N; ++c) {
             arrays_.emplace_back(static_cast<py::ssize_t>(n));
             data_.push_back(arrays_.back().mutable_data());
+            MapAhead(data_.back(), n);
             std::fill(data_.back(), data_.back() + n, kNaN);
         }
     }
