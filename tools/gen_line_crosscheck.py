@@ -26,7 +26,7 @@ def main():
         for nps in [0.5, 1, 2, 4, 8, 24]:
             for re in [500, 1e4, 1e6]:
                 threek.append(f'    {{"{short}", {nps!r}, 0, {re!r}, {fittings.Darby3K(NPS=nps, Re=re, name=key)!r}}},')
-        for di in [0.005, 0.0266, 0.1, 0.3, 1.0]:  # by inside diameter, m: the schedule 40 interpolation
+        for di in [0.007, 0.0266, 0.1, 0.3, 1.0]:  # by inside diameter, m: the schedule 40 interpolation
             threek.append(f'    {{"{short}", 0, {di!r}, 1e5, {fittings.Darby3K(Di=di, Re=1e5, name=key)!r}}},')
     for ratio in [0.2, 0.5, 0.8, 0.95]:
         for re, fd in [(1000, 0.064), (2500, 0.0256), (3000, 0.04), (1e5, 0.018)]:

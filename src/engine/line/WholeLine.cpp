@@ -131,6 +131,9 @@ PipeLookup FindPipe(std::string_view size, std::string_view schedule) {
 }
 
 double NominalFromInside(double insideMm) {
+    // Below the smallest pipe, in proportion to it: a straight line through the two smallest would reach zero at
+    // 4.5 mm, where D^-0.3 has no value.
+    if (insideMm < kS40InsideMm[0]) return kS40Nominal[0] * insideMm / kS40InsideMm[0];
     const std::size_t n = std::size(kS40InsideMm);
     std::size_t i = 1;
     while (i < n - 1 && insideMm > kS40InsideMm[i]) ++i;
@@ -268,6 +271,10 @@ LiquidResult Liquid(const LiquidLine& line) {
     }
     r.elevationPsi = rho * line.riseFt / 144;
     r.totalPsi = r.straightPsi + r.fittingsPsi + r.elevationPsi;
+    if (!std::isfinite(r.totalPsi)) {
+        r = LiquidResult{};
+        r.error = "the line's pressure drop is out of range";
+    }
     return r;
 }
 
@@ -346,9 +353,15 @@ GasResult Gas(const GasLine& line) {
         resistance = r.friction * line.lengthFt / (d / 12);
         for (const FittingUse& use : line.fittings)
             resistance += Resistance(use, r.reynolds, nominal, r.friction) * use.count;
-        return r.friction >= 0;
+        // A trapped error leaves the page's functions at 0: no flow can be found from there.
+        return r.friction > 0 && r.reynolds > 0 && std::isfinite(resistance);
     };
     auto elevation = [&](double p2) { return perPa * (p1 + p2) / 2 * kGravity * line.riseFt * kMPerFt; };
+    if (!(line.lengthFt > 0) && line.fittings.empty()) {
+        // Without friction the equation has no drop to give below the choked flow.
+        r.error = "a gas line needs a length above 0 or a fitting";
+        return r;
+    }
 
     double p2 = 0;
     if (solveFlow) {
@@ -401,16 +414,13 @@ GasResult Gas(const GasLine& line) {
             r.error = "the flow would choke: the line cannot pass it from that inlet pressure";
             return r;
         }
-        // The rise's share by the mean density: a fixed point that settles in a few steps.
-        p2 = *p2Friction;
-        for (int i = 0; i < 50; ++i) {
-            const double next = *p2Friction - elevation(p2);
-            if (std::fabs(next - p2) <= 1e-12 * p1) {
-                p2 = next;
-                break;
-            }
-            p2 = next;
+        // The rise's share by the mean density, which is linear in the outlet pressure: p2 = p2f - a (p1 + p2).
+        const double a = elevation(0) / p1;
+        if (!(1 + a > 0)) {
+            r.error = "the fall is too great for a line of one mean density";
+            return r;
         }
+        p2 = (*p2Friction - a * p1) / (1 + a);
         if (!(p2 > 0)) {
             r.error = "the outlet pressure would fall to zero: the line cannot lift this gas so high";
             return r;

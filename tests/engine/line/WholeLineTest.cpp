@@ -108,6 +108,9 @@ TEST(WholeLinePipes, SizesAndSchedulesAsTyped) {
     ASSERT_TRUE(two.pipe);
     EXPECT_NEAR(two.pipe->insideInches(), 2.067, 1e-3);  // 60.3 - 2 x 3.91 mm: the metric table rounds
     EXPECT_EQ(SizeText(0.125), "1/8");
+    // Below the smallest pipe, in proportion to it, so that a fitting in tubing still has its K.
+    EXPECT_DOUBLE_EQ(NominalFromInside(3.42), 0.0625);
+    EXPECT_TRUE(std::isfinite(ThreeKResistance(ThreeK()[0], 1e4, NominalFromInside(1))));
     EXPECT_EQ(SizeText(2.5), "2-1/2");
     EXPECT_EQ(FindPipe("2", "41").error.rfind("unknown schedule '41'; did you mean '40'?", 0), 0u);
     EXPECT_EQ(FindPipe("22", "40").error.rfind("schedule 40 has no 22 in pipe; its sizes: 1/8, 1/4", 0), 0u);
@@ -255,6 +258,14 @@ TEST(WholeLineGas, ChokedAndImpossibleLines) {
     g = AirLine();
     g.lengthFt = -5;
     EXPECT_EQ(Gas(g).error, "the length must not be below 0");
+    g = AirLine();
+    g.riseFt = 1e9;  // far above what the inlet pressure can lift
+    EXPECT_EQ(Gas(g).error, "the outlet pressure would fall to zero: the line cannot lift this gas so high");
+    g.riseFt = -1e9;
+    EXPECT_EQ(Gas(g).error, "the fall is too great for a line of one mean density");
+    g = AirLine();
+    g.lengthFt = 0;
+    EXPECT_EQ(Gas(g).error, "a gas line needs a length above 0 or a fitting");
     g = AirLine();
     g.temperatureR = 0;
     EXPECT_EQ(Gas(g).error, "the temperature must be above absolute zero");
