@@ -775,10 +775,16 @@ TEST(ZelHostileInput, ALongLineIsRefusedWithoutBeingHeld) {
     while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) err.append(buf.data(), n);
     EXPECT_EQ(WEXITSTATUS(pclose(p)), 2);
     EXPECT_EQ(err.rfind("zel: line 1: longer than 1048576 bytes, and not ended within", 0), 0u) << err;
-    // The largest child so far (zel itself, also under the sanitizers) held far less than the 64 MiB it read.
+    // The largest child so far (zel itself) held far less than the 64 MiB it read. Under the sanitizers a zel that
+    // converts one value already holds some 45 MiB of their own; holding the input would add the 64 MiB.
+#ifdef ZEL_SANITIZED
+    constexpr long kMostKiB = 96 * 1024;
+#else
+    constexpr long kMostKiB = 16 * 1024;
+#endif
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    EXPECT_LT(usage.ru_maxrss, 48 * 1024) << "KiB";
+    EXPECT_LT(usage.ru_maxrss, kMostKiB) << "KiB";
 }
 
 // A whole line: its parts add up, the straight pipe is zel pdrop's figure for the same pipe, and every way of
