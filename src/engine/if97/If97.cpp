@@ -60,22 +60,40 @@ private:
     std::array<double, 96> values_{};
 };
 
+// An equation's terms with each derivative's coefficient multiplied out once (n I, n I (I - 1), n J, ...), in the
+// order the sums below would multiply them, so that every sum is the same double as term by term.
+template <std::size_t N>
+struct Coefficients {
+    std::array<int, N> I, J;
+    std::array<double, N> n, nI, nII, nJ, nJJ, nIJ;
+    Coefficients(const std::array<int, N>& i, const std::array<int, N>& j, const std::array<double, N>& c)
+        : I(i), J(j), n(c) {
+        for (std::size_t k = 0; k < N; ++k) {
+            nI[k] = n[k] * I[k];
+            nII[k] = n[k] * I[k] * (I[k] - 1);
+            nJ[k] = n[k] * J[k];
+            nJJ[k] = n[k] * J[k] * (J[k] - 1);
+            nIJ[k] = n[k] * I[k] * J[k];
+        }
+    }
+};
+
 // The sum of n a^I b^J over an equation's terms and its derivatives in a and b up to the second, the shape of
 // every IF97 equation. `da` is the derivative of a in the equation's own variable (-1 for region 1's 7.1 - pi).
 struct Sums {
     double f = 0, fa = 0, faa = 0, fb = 0, fbb = 0, fab = 0;
 };
 template <std::size_t N>
-Sums Terms(const std::array<int, N>& I, const std::array<int, N>& J, const std::array<double, N>& n, const Powers& a,
-           const Powers& b, double da = 1) {
+Sums Terms(const Coefficients<N>& c, const Powers& a, const Powers& b, double da = 1) {
     Sums s;
     for (std::size_t k = 0; k < N; ++k) {
-        s.f += n[k] * a(I[k]) * b(J[k]);
-        s.fa += da * n[k] * I[k] * a(I[k] - 1) * b(J[k]);
-        s.faa += n[k] * I[k] * (I[k] - 1) * a(I[k] - 2) * b(J[k]);
-        s.fb += n[k] * J[k] * a(I[k]) * b(J[k] - 1);
-        s.fbb += n[k] * J[k] * (J[k] - 1) * a(I[k]) * b(J[k] - 2);
-        s.fab += da * n[k] * I[k] * J[k] * a(I[k] - 1) * b(J[k] - 1);
+        const int i = c.I[k], j = c.J[k];
+        s.f += c.n[k] * a(i) * b(j);
+        s.fa += da * c.nI[k] * a(i - 1) * b(j);
+        s.faa += c.nII[k] * a(i - 2) * b(j);
+        s.fb += c.nJ[k] * a(i) * b(j - 1);
+        s.fbb += c.nJJ[k] * a(i) * b(j - 2);
+        s.fab += da * c.nIJ[k] * a(i - 1) * b(j - 1);
     }
     return s;
 }
@@ -118,20 +136,23 @@ State FromIdealAndResidual(int region, double p, double t, double pi, double tau
 
 State Region1(double p, double t) {
     const double pi = p / 16.53, tau = 1386 / t;
-    const Sums g = Terms(T::kR1I, T::kR1J, T::kR1n, Powers(7.1 - pi, -2, 32), Powers(tau - 1.222, -43, 17), -1);
+    static const Coefficients c(T::kR1I, T::kR1J, T::kR1n);
+    const Sums g = Terms(c, Powers(7.1 - pi, -2, 32), Powers(tau - 1.222, -43, 17), -1);
     return FromGibbs(1, p, t, pi, tau, 16.53, g.f, g.fa, g.faa, g.fb, g.fbb, g.fab);
 }
 
 State Region2(double p, double t) {
     const double pi = p, tau = 540 / t;
-    const Sums r = Terms(T::kR2I, T::kR2J, T::kR2n, Powers(pi, -2, 24), Powers(tau - 0.5, -2, 58));
+    static const Coefficients c(T::kR2I, T::kR2J, T::kR2n);
+    const Sums r = Terms(c, Powers(pi, -2, 24), Powers(tau - 0.5, -2, 58));
     return FromIdealAndResidual(2, p, t, pi, tau, IdealPart(T::kR2J0, T::kR2n0, pi, Powers(tau, -7, 3)), r);
 }
 
 State Region3(double rho, double t) {
     constexpr double n1 = 0.10658070028513e1;
     const double d = rho / kRhoc, tau = kTc / t;
-    const Sums r = Terms(T::kR3I, T::kR3J, T::kR3n, Powers(d, -2, 11), Powers(tau, -2, 26));
+    static const Coefficients c(T::kR3I, T::kR3J, T::kR3n);
+    const Sums r = Terms(c, Powers(d, -2, 11), Powers(tau, -2, 26));
     // Term 1, n1 ln(delta), and the rest.
     const double f = n1 * std::log(d) + r.f, fd = n1 / d + r.fa, fdd = -n1 / (d * d) + r.faa;
     const double ft = r.fb, ftt = r.fbb, fdt = r.fab;
@@ -154,7 +175,8 @@ State Region3(double rho, double t) {
 
 State Region5(double p, double t) {
     const double pi = p, tau = 1000 / t;
-    const Sums r = Terms(T::kR5I, T::kR5J, T::kR5n, Powers(pi, -2, 3), Powers(tau, -2, 9));
+    static const Coefficients c(T::kR5I, T::kR5J, T::kR5n);
+    const Sums r = Terms(c, Powers(pi, -2, 3), Powers(tau, -2, 9));
     return FromIdealAndResidual(5, p, t, pi, tau, IdealPart(T::kR5J0, T::kR5n0, pi, Powers(tau, -7, 3)), r);
 }
 
