@@ -213,8 +213,7 @@ std::vector<std::string> Units(const std::optional<std::string>& property) {
     return names;
 }
 
-// The arrays a function returns, one a key, written in place (NaN until a value is known) and handed to Python
-// without a copy.
+// The arrays a function returns, one a key, written in place and handed to Python without a copy.
 class Columns {
 public:
     template <std::size_t N>
@@ -223,10 +222,13 @@ public:
             arrays_.emplace_back(static_cast<py::ssize_t>(n));
             data_.push_back(arrays_.back().mutable_data());
             MapAhead(data_.back(), n);
-            std::fill(data_.back(), data_.back() + n, kNaN);
         }
     }
     double* operator[](std::size_t c) { return data_[c]; }
+    // Every row is written once: by its values, or as missing (NaN in every column) where it was refused.
+    void Missing(std::size_t i) {
+        for (double* column : data_) column[i] = kNaN;
+    }
     py::dict Dict() const {
         py::dict out;
         for (std::size_t c = 0; c < keys_.size(); ++c) out[keys_[c]] = arrays_[c];
@@ -284,6 +286,7 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
         const IF97::Point pt = kind->solve(kind->a->In(x), kind->b ? kind->b->In(y) : y);
         if (!pt.ok()) {
             refused.Add(pt.error);
+            columns.Missing(i);
             continue;
         }
         const IF97::State& s = pt.state;
@@ -363,6 +366,7 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const Array& 
         page.PressCalculate(false);
         if (!host.message.empty()) {
             refused.Add(host.message);
+            columns.Missing(i);
             continue;
         }
         const std::string& sentence = page.lblOut(0).caption;  // "... = 212.00 ..." : its first number
@@ -411,6 +415,7 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
             if (!(values[j] > 0)) bad = std::string(names[j]) + " must be above 0";
         if (!bad.empty()) {
             refused.Add(bad);
+            columns.Missing(i);
             continue;
         }
         host.message.clear();
@@ -421,6 +426,7 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
         page.Type(Box::Viscosity, Text(v(k)));
         if (!host.message.empty()) {
             refused.Add(host.message);
+            columns.Missing(i);
             continue;
         }
         const double row[] = {Number(page.lblVelocityVal()), Number(page.lblPressDropValue()),
