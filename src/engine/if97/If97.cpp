@@ -57,7 +57,7 @@ public:
 
 private:
     int lo_;
-    std::array<double, 96> values_{};
+    std::array<double, 96> values_;  // only lo..hi, written before read: no zeroing of the rest
 };
 
 // An equation's terms with each derivative's coefficient multiplied out once (n I, n I (I - 1), n J, ...), in the
