@@ -35,6 +35,35 @@ int Finish(int status) {
     return status;
 }
 
+// Runs a command and turns how it ended into zel's exit status: a usage error, an error the engine trapped, a failed
+// write, or the status the run itself reached.
+template <class Body>
+int Outcome(Body body) {
+    try {
+        return body();
+    } catch (const UsageError& e) {
+        Say(e.message);
+        return Finish(static_cast<int>(ExitStatus::BadInput));
+    } catch (const TrappedError& e) {
+        // What the page shows after a trapped error is not an answer.
+        Say(e.what());
+        if (JsonWanted()) PrintJson({{"error", e.what()}});
+        return Finish(static_cast<int>(ExitStatus::EngineFailed));
+    } catch (const WriteFailure&) {
+        return Finish(static_cast<int>(ExitStatus::WriteFailed));
+    }
+}
+
+// zel convert VALUE FROM TO and nothing else (VALUE a number or -, the units not options): the commonest call in a
+// script, which needs none of the command line's parser.
+bool PlainConversion(const std::vector<std::string>& args) {
+    if (args.size() != 5 || args[1] != "convert") return false;
+    for (std::size_t i = 2; i < 5; ++i)
+        if (args[i].empty()) return false;
+    const bool valueIsValue = args[2] == "-" || args[2][0] != '-' || zel::ParseNumber(args[2]).has_value();
+    return valueIsValue && args[3][0] != '-' && args[4][0] != '-';
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -45,13 +74,20 @@ int Run(int argc, char** argv) {
         Say("warning: " + text + " (error " + std::to_string(number) + ")");
     }));
 
+    std::vector<std::string> args = NumbersAsValues(argc, argv);
+    // Building the parser costs more than a conversion: a plain one goes straight to it, with the same answers.
+    if (PlainConversion(args))
+        return Outcome([&] {
+            ConvertPlainly(args[2], args[3], args[4]);
+            return Finish(static_cast<int>(State().status));
+        });
+
     CLI::App app{"zel: unit conversion, steam properties, line pressure drop and a calculator for process engineers"};
     app.name("zel");
     app.set_version_flag("--version", "zel 1.01");
     app.require_subcommand(1, 1);
     AddJsonFlag(app);
 
-    std::vector<std::string> args = NumbersAsValues(argc, argv);
     // Only the command asked for is built: the options of every command cost more than a conversion.
     using Adder = void (*)(CLI::App&);
     static const std::pair<const char*, Adder> kCommands[] = {{"units", AddUnitsCommands},
@@ -81,32 +117,24 @@ int Run(int argc, char** argv) {
             return static_cast<int>(ExitStatus::BadInput);
         }
     }
-    try {
-        // CLI11 takes a negative number where an option is not expected as a value: -40, --flow -5, -- -40.
-        args.erase(args.begin());
-        std::reverse(args.begin(), args.end());  // CLI11 takes its arguments last first
-        app.parse(args);
-    } catch (const CLI::CallForHelp& e) {
-        return Finish(app.exit(e));
-    } catch (const CLI::CallForAllHelp& e) {
-        return Finish(app.exit(e));
-    } catch (const CLI::CallForVersion& e) {
-        return Finish(app.exit(e));
-    } catch (const CLI::ParseError& e) {
-        Say(std::string(e.what()) + " (see 'zel --help')");
-        return static_cast<int>(ExitStatus::BadInput);
-    } catch (const UsageError& e) {
-        Say(e.message);
-        return Finish(static_cast<int>(ExitStatus::BadInput));
-    } catch (const TrappedError& e) {
-        // What the page shows after a trapped error is not an answer.
-        Say(e.what());
-        if (JsonWanted()) PrintJson({{"error", e.what()}});
-        return Finish(static_cast<int>(ExitStatus::EngineFailed));
-    } catch (const WriteFailure&) {
-        return Finish(static_cast<int>(ExitStatus::WriteFailed));
-    }
-    return Finish(static_cast<int>(State().status));
+    return Outcome([&] {
+        try {
+            // CLI11 takes a negative number where an option is not expected as a value: -40, --flow -5, -- -40.
+            args.erase(args.begin());
+            std::reverse(args.begin(), args.end());  // CLI11 takes its arguments last first
+            app.parse(args);
+        } catch (const CLI::CallForHelp& e) {
+            return Finish(app.exit(e));
+        } catch (const CLI::CallForAllHelp& e) {
+            return Finish(app.exit(e));
+        } catch (const CLI::CallForVersion& e) {
+            return Finish(app.exit(e));
+        } catch (const CLI::ParseError& e) {
+            Say(std::string(e.what()) + " (see 'zel --help')");
+            return static_cast<int>(ExitStatus::BadInput);
+        }
+        return Finish(static_cast<int>(State().status));
+    });
 }
 
 }  // namespace zelcli

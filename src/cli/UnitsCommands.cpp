@@ -148,6 +148,17 @@ void RunConvert(const ConvertArgs& a) {
     PrintAnswer(converter.Convert(a.value), Converter::CsvHeader());
 }
 
+}  // namespace
+
+void ConvertPlainly(const std::string& value, const std::string& from, const std::string& to) {
+    ConvertArgs a;
+    a.value = value;
+    a.from = from;
+    a.to = to;
+    RunConvert(a);
+}
+
+namespace {
 // A catalogue unit's symbols: the names zel takes for it beyond the page's own name and aliases.
 std::vector<std::string> SymbolsOf(std::int16_t p, std::int16_t u) {
     const auto& accepted = UConCalcs::AcceptedNames(p, u);
