@@ -144,7 +144,8 @@ void WholeLineView::Render() {
     for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
     table_->setFixedHeight(height);
     message_->setText(QString::fromStdString(model_.message()));
-    message_->setVisible(!model_.message().empty());
+    // Without the page's inputs the sentence at the top already says what to do.
+    message_->setVisible(!model_.message().empty() && model_.message() != model_.seedText());
     // The total, said as the result it is.
     table_->setAccessibleDescription(rows.empty() ? message_->text()
                                                   : tr("Total %1 %2").arg(QString::fromStdString(rows.back().drop),
@@ -169,6 +170,8 @@ QDialog* OpenWholeLine(const PressureDropPageModel& page, QWidget* parent) {
     QObject::connect(new QShortcut(QKeySequence::Copy, dialog), &QShortcut::activated, copy, &QPushButton::click);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     layout->addWidget(buttons);
+    // Enter confirms what was typed in a box; it presses no button (a dialog would press Add, its first).
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) button->setAutoDefault(false);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // grows and shrinks with the table's rows
     dialog->show();
     return dialog;

@@ -73,6 +73,10 @@ private slots:
         QCOMPARE(table->item(1, 0)->text(), QString("gate valve"));
         QCOMPARE(table->item(1, 1)->text(), QString("2"));
         auto* length = Child<QLineEdit>(dialog, "WholeLineLength");
+        // Enter after typing a length confirms it; it does not press Add.
+        QTest::keyClick(length, Qt::Key_Return);
+        QCOMPARE(table->item(1, 1)->text(), QString("2"));
+        QVERIFY(dialog->isVisible());
         length->selectAll();
         QTest::keyClicks(length, "-5");
         QCOMPARE(table->rowCount(), 0);
