@@ -58,7 +58,7 @@ PipeChoice ChoosePipe(const LineArgs& a) {
     p.insideInches = UnitItem(PressureDrop::kPipeIdUnits, a.idUnit, "--id-unit", PressureDrop::kPipeIdVocabulary) == 1
                          ? id / 25.4
                          : id;
-    p.description = "by its inside diameter";
+    p.description = "by inside diameter";
     return p;
 }
 
@@ -143,7 +143,8 @@ Answer Calculate(const LineArgs& a) {
     };
     Answer out;
     std::ostringstream text;
-    text << "Pipe: " << pipe.description << ", inside diameter " << Shown(pipe.insideInches) << " in\n";
+    text << "Pipe: " << (pipe.nominal > 0 ? pipe.description + ", inside" : "inside") << " diameter "
+         << Shown(pipe.insideInches) << " in\n";
     out.json["pipe"] = pipe.description;
     out.json["inside_diameter_in"] = pipe.insideInches;
     auto finish = [&](const std::vector<std::string>& csv) {
