@@ -6,9 +6,11 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CliSupport.h"
+#include "engine/numeric/NumberText.h"
 
 namespace zelcli {
 
@@ -60,6 +62,16 @@ std::vector<std::string> SplitFields(const std::string& line);
 
 // True for a line with nothing to compute: blanks only, or a comment starting with '#'.
 bool IsBlankOrComment(const std::string& line);
+
+// The option a batch column names (the option without its dashes, letter case and blanks around ignored), from a
+// command's table of column names and members; nullptr for none.
+template <class Args, std::size_t N>
+std::string* OptionColumn(Args& a, const std::string& name, const std::pair<const char*, std::string Args::*> (&columns)[N]) {
+    const std::string wanted = Lower(std::string(zel::Trim(name)));
+    for (auto [column, member] : columns)
+        if (wanted == column) return &(a.*member);
+    return nullptr;
+}
 
 // A CSV batch whose header names a command's options without their dashes: each row fills a copy of the options
 // given on the command line and is computed as they would be. `column` finds an option by its column name (nullptr

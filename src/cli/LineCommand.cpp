@@ -63,16 +63,9 @@ PipeChoice ChoosePipe(const LineArgs& a) {
 }
 
 double RoughnessFt(const LineArgs& a) {
-    using namespace PressureDrop;
-    if (!a.roughness.empty() && RequireNumber(a.roughness, "--roughness") < 0)
-        throw UsageError("--roughness must not be below 0");
-    const int material =
-        a.material.empty() ? (a.roughness.empty() ? 0 : kUserDefined) : UnitItem(kMaterials, a.material, "material");
-    if (material == kUserDefined && a.roughness.empty())
-        throw UsageError("--material \"User Defined\" needs --roughness (in feet)");
-    if (material != kUserDefined && !a.roughness.empty())
-        throw UsageError("--roughness goes with no --material or with --material \"User Defined\"");
-    return material == kUserDefined ? RequireNumber(a.roughness, "--roughness") : kRoughnessFt[material];
+    const int material = MaterialItem(a.material, a.roughness);
+    return material == PressureDrop::kUserDefined ? RequireNumber(a.roughness, "--roughness")
+                                                  : PressureDrop::kRoughnessFt[static_cast<std::size_t>(material)];
 }
 
 std::vector<Line::FittingUse> Fittings(const LineArgs& a) {
@@ -309,9 +302,7 @@ std::string* Column(LineArgs& a, const std::string& name) {
         {"length-unit", &LineArgs::lengthUnit},
         {"pressure-unit", &LineArgs::pressureUnit},
         {"temperature-unit", &LineArgs::temperatureUnit}};
-    for (auto [column, member] : columns)
-        if (Lower(std::string(zel::Trim(name))) == column) return &(a.*member);
-    return nullptr;
+    return OptionColumn(a, name, columns);
 }
 
 void RunLine(const LineArgs& a) {

@@ -35,15 +35,7 @@ Answer Calculate(const PdropArgs& a) {
     if (flow <= 0) throw UsageError("--flow must be above 0");
     if (density <= 0) throw UsageError("--density must be above 0");
     if (viscosity <= 0) throw UsageError("--viscosity must be above 0");
-    if (!a.roughness.empty() && RequireNumber(a.roughness, "--roughness") < 0)
-        throw UsageError("--roughness must not be below 0");
-
-    const int material =
-        a.material.empty() ? (a.roughness.empty() ? 0 : kUserDefined) : UnitItem(kMaterials, a.material, "material");
-    if (material == kUserDefined && a.roughness.empty())
-        throw UsageError("--material \"User Defined\" needs --roughness (in feet)");
-    if (material != kUserDefined && !a.roughness.empty())
-        throw UsageError("--roughness goes with no --material or with --material \"User Defined\"");
+    const int material = MaterialItem(a.material, a.roughness);
 
     MessageIsErrorHost host;
     PressureDropPageModel page(host, '.');
@@ -102,9 +94,7 @@ std::string* Column(PdropArgs& a, const std::string& name) {
                                                                         {"viscosity-unit", &PdropArgs::viscosityUnit},
                                                                         {"velocity-unit", &PdropArgs::velocityUnit},
                                                                         {"pdrop-unit", &PdropArgs::pdropUnit}};
-    for (auto [column, member] : columns)
-        if (Lower(std::string(zel::Trim(name))) == column) return &(a.*member);
-    return nullptr;
+    return OptionColumn(a, name, columns);
 }
 
 void RunPdrop(const PdropArgs& a) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
+#include "engine/units/Vocabulary.h"
 
 using Box = PressureDropPageModel::Box;
 using List = PressureDropPageModel::List;
@@ -58,10 +58,8 @@ double WholeLineModel::DropFromPsi(double psi) const {
 }
 
 std::string WholeLineModel::Shown(double v) const {
-    // Six significant digits: enough for a sum to be checked by eye, no more than the inputs carry.
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    std::string text = buf;
+    // Six significant digits, as zel line prints them: enough for a sum to be checked by eye.
+    std::string text = Vocabulary::ExactText(v, 6);
     if (decimalSep_ != '.')
         for (char& c : text)
             if (c == '.') c = decimalSep_;
