@@ -11,7 +11,7 @@ fail() { echo "check_install: $*" >&2; exit 1; }
 
 usr=$root/usr
 id=$(basename "$usr"/share/applications/*.desktop .desktop)
-for f in bin/zel bin/zel-assistant share/zel-assistant/help/index.html share/zel-assistant/banner/zel.htm \
+for f in bin/zel bin/zel-assistant lib/zel-assistant/zel-network.so share/zel-assistant/help/index.html share/zel-assistant/banner/zel.htm \
          share/zel-assistant/banner/zelgg.htm share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/man/man1/zel.1.gz share/bash-completion/completions/zel lib/python3/dist-packages/zel/__init__.py \
@@ -19,6 +19,8 @@ for f in bin/zel bin/zel-assistant share/zel-assistant/help/index.html share/zel
   [[ -e $usr/$f ]] || [[ $f == *.1.gz && -e $usr/${f%.gz} ]] || fail "missing $f"
 done
 
+# The network libraries come with the banner's first web page, not with the window's start.
+ldd "$usr/bin/zel-assistant" | grep -q libQt6Network && fail "the desktop program links the network libraries"
 cd /
 [[ $("$usr/bin/zel" convert 12 in ft) == 0.999996 ]] || fail "installed zel does not convert"
 [[ $(PYTHONPATH=$usr/lib/python3/dist-packages /usr/bin/python3 -c "import zel; print(zel.convert(12, 'in', 'ft'))") == 0.999996 ]] \

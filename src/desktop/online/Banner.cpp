@@ -1,7 +1,5 @@
 #include "desktop/online/Banner.h"
 
-#include <QNetworkAccessManager>
-
 #include "desktop/kit/AppState.h"
 #include "desktop/kit/Twips.h"
 #include "desktop/online/WebBrowserModule.h"
@@ -16,13 +14,12 @@ Banner::Pages Banner::Pages::For(const QString& bannerFolder, const QString& ser
 }
 
 Banner::Banner(AppState& state, Pages pages, QWidget* bannerBox, QWidget* hiddenParent, QWidget* window)
-    : QObject(bannerBox), state_(state), pages_(std::move(pages)), window_(window) {
-    network_ = new QNetworkAccessManager(this);
-    viewer1_ = new WebViewer(network_, bannerBox);
+    : QObject(bannerBox), state_(state), pages_(std::move(pages)), window_(window), network_(this) {
+    viewer1_ = new WebViewer(&network_, bannerBox);
     viewer1_->setObjectName("WebViewer1");
     viewer1_->setAccessibleName("Banner page");
     viewer1_->setGeometry(Twips::Rect(0, 0, 4170, 1500));  // larger than its box, which clips it
-    viewer2_ = new WebViewer(network_, hiddenParent);
+    viewer2_ = new WebViewer(&network_, hiddenParent);
     viewer2_->setObjectName("WebViewer2");
     viewer2_->setGeometry(Twips::Rect(1005, 10000, 1050, 435));  // below the visible area
     viewer2_->hide();

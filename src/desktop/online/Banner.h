@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "desktop/online/NetworkModule.h"
 #include "desktop/online/WebViewer.h"
 
-class QNetworkAccessManager;
 struct AppState;
 
 class Banner : public QObject {
@@ -44,7 +44,7 @@ private:
     AppState& state_;
     Pages pages_;
     QWidget* window_;
-    QNetworkAccessManager* network_;
+    NetworkModule network_;  // loaded by the first web page, after the window has been painted
     WebViewer* viewer1_;
     WebViewer* viewer2_;
     bool testRunning_ = false;

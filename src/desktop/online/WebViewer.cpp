@@ -4,9 +4,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -16,7 +13,7 @@
 
 #include "engine/web/HtmlBounds.h"
 
-WebViewer::WebViewer(QNetworkAccessManager* network, QWidget* parent) : QTextBrowser(parent), network_(network) {
+WebViewer::WebViewer(Fetcher* network, QWidget* parent) : QTextBrowser(parent), network_(network) {
     setOpenLinks(false);  // every link goes through DoClickURL
     // The banner is not a stop of the keyboard: its links open the browser, as the Feedback and ZEL menus do.
     setFocusPolicy(Qt::NoFocus);
@@ -32,6 +29,8 @@ WebViewer::WebViewer(QNetworkAccessManager* network, QWidget* parent) : QTextBro
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { Navigate(current_.isValid() ? current_.resolved(link) : link); });
 }
+
+WebViewer::~WebViewer() { AbortLoads(false); }
 
 void WebViewer::GoHome() {
     if (!HomePage.isEmpty()) Navigate(QUrl(HomePage));
@@ -61,17 +60,9 @@ void WebViewer::AbortLoads(bool announce) {
     ++generation_;
     bound_.stop();
     const bool wasLoading = announce && status_ >= ConnectingToHost && status_ <= LoadingImages;
-    if (page_) {
-        page_->disconnect(this);
-        page_->abort();
-        page_->deleteLater();
-    }
-    for (auto& img : images_)
-        if (img) {
-            img->disconnect(this);
-            img->abort();
-            img->deleteLater();
-        }
+    if (page_) page_->Cancel();
+    page_ = nullptr;
+    for (Fetch* img : images_) img->Cancel();
     images_.clear();
     if (wasLoading) {
         status_ = PageLoadCanceled;
@@ -97,21 +88,17 @@ void WebViewer::LoadLocal(const QUrl& address) {
     End(PageIsLoaded);
 }
 
-QNetworkRequest WebViewer::Request(const QUrl& url) const {
-    QNetworkRequest request(url);
+Fetch* WebViewer::Get(const QUrl& url, qint64 limit) {
     // Redirects only between web addresses (never to a file or another scheme), and only a few.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    return request;
+    return network_ ? network_->Get(url, kMaxRedirects, limit + 1) : nullptr;
 }
 
-bool WebViewer::WithinLimit(QNetworkReply* reply, QByteArray& into, qint64 limit) {
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > limit || into.size() + reply->bytesAvailable() > limit) {
-        reply->abort();  // ends as an error: the load fails and the viewer keeps its page
+bool WebViewer::WithinLimit(Fetch* reply, QByteArray& into, qint64 limit) {
+    if (reply->AnnouncedBytes() > limit || into.size() + reply->BytesAvailable() > limit) {
+        reply->Abort();  // ends as an error: the load fails and the viewer keeps its page
         return false;
     }
-    into += reply->readAll();
+    into += reply->ReadAll();
     return true;
 }
 
@@ -138,31 +125,29 @@ QImage WebViewer::Placeholder() {
 void WebViewer::StartWebLoad(const QUrl& address) {
     status_ = ConnectingToHost;
     pageBytes_.clear();
-    page_ = network_->get(Request(address));
-    page_->setReadBufferSize(kMaxPageBytes + 1);  // Qt's own buffer stays bounded too
-    const int generation = generation_;
+    Fetch* reply = page_ = Get(address, kMaxPageBytes);
+    if (!reply) return End(PageLoadFailed);
     bound_.start(timeBoundMs_);
-    QNetworkReply* reply = page_;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, generation] {
-        if (generation == generation_ && status_ == ConnectingToHost) status_ = WaitingForResponse;
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, generation] {
-        if (generation != generation_) return;
+    auto headers = [this] {
+        if (status_ == ConnectingToHost) status_ = WaitingForResponse;
+    };
+    auto arrived = [this, reply] {
         if (status_ < LoadingText) status_ = LoadingText;
         WithinLimit(reply, pageBytes_, kMaxPageBytes);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
-        reply->deleteLater();
-        if (generation != generation_) return;
+    };
+    auto finished = [this, reply] {
+        page_ = nullptr;
         TextArrived(reply);
-    });
+        reply->Release();
+    };
+    reply->Listen({headers, arrived, finished});
 }
 
-void WebViewer::TextArrived(QNetworkReply* reply) {
-    const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || code < 200 || code >= 300) return End(PageLoadFailed);
+void WebViewer::TextArrived(Fetch* reply) {
+    const int code = reply->HttpStatus();
+    if (reply->Failed() || code < 200 || code >= 300) return End(PageLoadFailed);
     if (!WithinLimit(reply, pageBytes_, kMaxPageBytes)) return End(PageLoadFailed);
-    const QUrl where = reply->url();  // after redirects
+    const QUrl where = reply->Url();  // after redirects
     if (where.scheme() != "http" && where.scheme() != "https") return End(PageLoadFailed);
     imageData_.clear();
     current_ = where;
@@ -192,16 +177,19 @@ void WebViewer::FetchImages() {
     pagePixels_ = 0;
     picturesPending_ = static_cast<int>(wanted.size());
     for (const QUrl& url : wanted) {
-        QNetworkReply* img = network_->get(Request(url));
-        img->setReadBufferSize(kMaxPictureBytes + 1);
+        Fetch* img = Get(url, kMaxPictureBytes);
+        if (!img) {
+            PictureDecoded(generation, url, QImage());
+            continue;
+        }
         images_ << img;
         auto bytes = std::make_shared<QByteArray>();
-        connect(img, &QNetworkReply::readyRead, this, [img, bytes] { WithinLimit(img, *bytes, kMaxPictureBytes); });
-        connect(img, &QNetworkReply::finished, this, [this, img, url, generation, bytes] {
-            img->deleteLater();
-            if (generation != generation_) return;
-            if (img->error() != QNetworkReply::NoError || !WithinLimit(img, *bytes, kMaxPictureBytes))
-                return PictureDecoded(generation, url, QImage());
+        auto arrived = [img, bytes] { WithinLimit(img, *bytes, kMaxPictureBytes); };
+        auto finished = [this, img, url, generation, bytes] {
+            images_.removeOne(img);
+            const bool failed = img->Failed() || !WithinLimit(img, *bytes, kMaxPictureBytes);
+            img->Release();
+            if (failed) return PictureDecoded(generation, url, QImage());
             // Decoding takes long for a large picture: off the interface thread, the answer comes back to it.
             QPointer<WebViewer> self(this);
             decoder_.start([self, generation, url, bytes] {
@@ -210,7 +198,8 @@ void WebViewer::FetchImages() {
                     if (self) self->PictureDecoded(generation, url, image);
                 });
             });
-        });
+        };
+        img->Listen({{}, arrived, finished});
     }
 }
 

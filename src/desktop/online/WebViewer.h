@@ -4,7 +4,6 @@
 #include <QHash>
 
 #include <QImage>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QThreadPool>
@@ -12,10 +11,8 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
+#include "desktop/online/Fetch.h"
 #include "engine/web/HtmlBounds.h"
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 class WebViewer : public QTextBrowser {
     Q_OBJECT
@@ -31,7 +28,8 @@ public:
         Idle = 7,
     };
 
-    WebViewer(QNetworkAccessManager* network, QWidget* parent = nullptr);
+    WebViewer(Fetcher* network, QWidget* parent = nullptr);
+    ~WebViewer() override;
 
     QString HomePage;  // the address GoHome loads
     void GoHome();
@@ -64,28 +62,28 @@ private:
     void Navigate(const QUrl& address);
     void LoadLocal(const QUrl& address);
     void StartWebLoad(const QUrl& address);
-    void TextArrived(QNetworkReply* reply);
+    void TextArrived(Fetch* reply);
     // Follows the reply's bytes as they come and aborts it past `limit`; true while it is within.
-    static bool WithinLimit(QNetworkReply* reply, QByteArray& into, qint64 limit);
+    static bool WithinLimit(Fetch* reply, QByteArray& into, qint64 limit);
     // Decodes within the bounds, scaled down to at most kMaxPictureKept a side; a null image when refused.
     static QImage DecodeBounded(const QByteArray& data);
     // Stands for every picture that is refused, failed or not fetched: a null image would make Qt's document
     // load the picture's name from the disk itself.
     static QImage Placeholder();
     void PictureDecoded(int generation, const QUrl& url, const QImage& image);
-    QNetworkRequest Request(const QUrl& url) const;
+    Fetch* Get(const QUrl& url, qint64 limit);
     static QVariant Refused(int type);
     void FetchImages();
     void End(Status status);
     void AbortLoads(bool announce = true);  // a load cut short by a new one ends as cancelled
 
-    QNetworkAccessManager* network_;
+    Fetcher* network_;
     QUrl current_;
     Status status_ = Idle;
     int timeBoundMs_ = 20000;
     QTimer bound_;
-    QPointer<QNetworkReply> page_;
-    QList<QPointer<QNetworkReply>> images_;
+    Fetch* page_ = nullptr;  // each load under way is this viewer's until it has ended
+    QList<Fetch*> images_;
     QHash<QUrl, QImage> imageData_;
     qint64 pagePixels_ = 0;
     int picturesPending_ = 0;

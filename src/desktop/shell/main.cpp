@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "desktop/online/NetworkModule.h"
 #include "desktop/shell/MainWindow.h"
 #include "desktop/shell/StartupProbe.h"
 #include "engine/numeric/ErrorLog.h"
@@ -29,6 +30,7 @@ int CheckFiles(const Platform& platform) {
     show("help:", platform.HelpFolder() + "/index.html");
     show("banner:", platform.BannerFolder() + "/zel.htm");
     show("check page:", platform.BannerFolder() + "/zelgg.htm");
+    show("network:", NetworkModule::DefaultPath());
     std::printf("%-14s %s\n", "settings:", qPrintable(platform.SettingsPath()));
     std::printf("%-14s %s\n", "error log:", qPrintable(platform.ErrorLogPath()));
     return missing ? 1 : 0;

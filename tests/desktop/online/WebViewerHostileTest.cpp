@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "desktop/online/NetworkModule.h"
 #include "desktop/online/WebViewer.h"
 
 namespace {
@@ -147,7 +147,8 @@ struct PauseMeter {
 class WebViewerHostileTest : public QObject {
     Q_OBJECT
     std::unique_ptr<HostileServer> server_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<QObject> owner_;
+    std::unique_ptr<NetworkModule> network_;
     std::unique_ptr<WebViewer> viewer_;
 
     // Loads `path` and returns how the load ended (-1 when it never did).
@@ -162,7 +163,8 @@ class WebViewerHostileTest : public QObject {
 private slots:
     void init() {
         server_ = std::make_unique<HostileServer>();
-        network_ = std::make_unique<QNetworkAccessManager>();
+        owner_ = std::make_unique<QObject>();
+        network_ = std::make_unique<NetworkModule>(owner_.get());  // the module the program loads, from the build
         viewer_ = std::make_unique<WebViewer>(network_.get());
         viewer_->resize(234, 100);
         viewer_->show();
@@ -170,7 +172,36 @@ private slots:
     void cleanup() {
         viewer_.reset();
         network_.reset();
+        owner_.reset();
         server_.reset();
+    }
+
+    void withoutTheNetworkModuleAWebLoadFailsAndTheLocalPageStays() {
+        QTemporaryDir dir;
+        QObject owner;
+        NetworkModule missing(&owner, dir.path() + "/no-such-module.so");
+        WebViewer viewer(&missing);
+        int requests = 0;
+        server_->route = [&](QTcpSocket* s, const QByteArray&) {
+            ++requests;
+            Reply(s, "text/html", "<p>web page</p>");
+        };
+        QFile local(dir.path() + "/local.htm");
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write("<p>local page</p>");
+        local.close();
+        viewer.HomePage = QUrl::fromLocalFile(local.fileName()).toString();
+        viewer.GoHome();
+        for (int i = 0; i < 2; ++i) {  // and again: the module is looked for once, the answer stays the same
+            QSignalSpy ended(&viewer, &WebViewer::loadEnded);
+            viewer.HomePage = server_->Url("/page");
+            viewer.GoHome();
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(ended.at(0).at(0).toInt(), int(WebViewer::PageLoadFailed));
+            QCOMPARE(viewer.toPlainText(), QString("local page"));
+            QTest::qWait(50);
+            QCOMPARE(requests, 0);
+        }
     }
 
     void aWebPageNeverReachesLocalFiles() {
