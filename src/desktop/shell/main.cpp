@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "desktop/kit/AppStyle.h"
 #include "desktop/online/NetworkModule.h"
 #include "desktop/shell/MainWindow.h"
 #include "desktop/shell/StartupProbe.h"
@@ -44,6 +45,7 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationVersion(ZEL_VERSION);
     QGuiApplication::setDesktopFileName(ZEL_APP_ID);  // ties the window to its menu entry and icon
     QApplication::setQuitOnLastWindowClosed(false);   // closing the window only hides it
+    QApplication::setStyle(new AppStyle);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("ZEL Assistant: units, steam, line pressure drop and a calculator.");
