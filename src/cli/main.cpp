@@ -1,7 +1,7 @@
 // zel: the engine and page logic of ZEL Assistant on the command line, for scripts.
 #include <iostream>
 
-#include "cli/Commands.h"
+#include "cli/Run.h"
 
 int main(int argc, char** argv) {
     // zel's own buffers, and reading does not flush the output: a batch flushes when its input has nothing waiting.
