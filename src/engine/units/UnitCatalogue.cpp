@@ -231,12 +231,25 @@ std::string UnitsName(std::int16_t property, std::int16_t index) {
 }
 
 std::int16_t UnitsIndex(std::int16_t property, std::string_view name) {
-    const Property* p = Find(property);
-    if (!p) return -1;
-    for (std::size_t i = 0; i < p->units.size(); ++i)
-        if (AnyName(p->units[i], [&](std::string_view accepted) { return zel::SameUpper(accepted, name); }))
-            return static_cast<std::int16_t>(i);
-    return -1;
+    // A batch asks for the same two names on every line: the last few answers are kept, as the catalogue never
+    // changes (one set a thread).
+    struct Known {
+        std::int16_t property = -1;
+        std::string name;
+        std::int16_t index = -1;
+    };
+    thread_local std::array<Known, 4> known;
+    thread_local std::size_t next = 0;
+    for (const Known& k : known)
+        if (k.property == property && k.name == name) return k.index;
+    std::int16_t index = -1;
+    if (const Property* p = Find(property))
+        for (std::size_t i = 0; i < p->units.size() && index < 0; ++i)
+            if (AnyName(p->units[i], [&](std::string_view accepted) { return zel::SameUpper(accepted, name); }))
+                index = static_cast<std::int16_t>(i);
+    known[next] = {property, std::string(name), index};
+    next = (next + 1) % known.size();
+    return index;
 }
 
 const std::vector<std::string>& AcceptedNames(std::int16_t property, std::int16_t index) {

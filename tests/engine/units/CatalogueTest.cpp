@@ -55,6 +55,24 @@ TEST(Catalogue, EveryAcceptedNameLeadsBackToItsOwnUnit) {
     }
 }
 
+TEST(Catalogue, ALookupAsksAgainAnswersAsTheFirstTime) {
+    // Repeated lookups come from a few kept answers: they must still tell properties and names apart, and the
+    // answers must not change as names come and go.
+    const std::pair<std::int16_t (*)(std::string_view), const char*> asked[] = {
+        {GetLengthUnitsIndex, "Feet"}, {GetDensityUnitsIndex, "Feet"},     {GetLengthUnitsIndex, "FEET"},
+        {GetLengthUnitsIndex, "m"},    {GetPressureUnitsIndex, "ATM."},    {GetTempUnitsIndex, "K"},
+        {GetLengthUnitsIndex, "mm"},   {GetDensityUnitsIndex, "lb/cu in"}, {GetLengthUnitsIndex, "nope"}};
+    std::vector<int> first;
+    for (const auto& [lookup, name] : asked) first.push_back(lookup(name));
+    EXPECT_EQ(first[0], 1);
+    EXPECT_EQ(first[1], -1);
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < std::size(asked); ++i) {
+            const std::size_t j = round == 1 ? std::size(asked) - 1 - i : i;  // and in the other order
+            EXPECT_EQ(asked[j].first(asked[j].second), first[j]) << asked[j].second;
+        }
+}
+
 TEST(Catalogue, PropertiesAndUnitCounts) {
     const int counts[] = {9, 6, 11, 10, 5, 9, 4, 8, 5, 5, 13, 10, 5, 5, 5, 5, 6};
     for (std::int16_t p = 0; p < kPropertyCount; ++p) EXPECT_EQ(UnitCount(p), counts[p]) << p;
