@@ -221,7 +221,7 @@ std::int16_t UnitCount(std::int16_t property) {
 std::string UnitsName(std::int16_t property, std::int16_t index) {
     const Property* p = Find(property);
     if (!p) return "";
-    return zel::Guard(NameLogText(*p), [&]() -> std::string {
+    return zel::Guard([p] { return NameLogText(*p); }, [&]() -> std::string {
         // Slots 0..n-1 hold the names, slot n is a spare empty one; anything else is out of range.
         std::size_t slot = zel::CheckIndex(index, p->units.size() + 1);
         if (slot == p->units.size()) return std::string();
@@ -232,23 +232,29 @@ std::string UnitsName(std::int16_t property, std::int16_t index) {
 
 std::int16_t UnitsIndex(std::int16_t property, std::string_view name) {
     // A batch asks for the same two names on every line: the last few answers are kept, as the catalogue never
-    // changes (one set a thread).
+    // changes (one set a thread; a name is kept in place, so keeping it allocates nothing).
     struct Known {
         std::int16_t property = -1;
-        std::string name;
         std::int16_t index = -1;
+        std::size_t size = 0;
+        char name[40];
     };
     thread_local std::array<Known, 4> known;
     thread_local std::size_t next = 0;
     for (const Known& k : known)
-        if (k.property == property && k.name == name) return k.index;
+        if (k.property == property && std::string_view(k.name, k.size) == name) return k.index;
     std::int16_t index = -1;
     if (const Property* p = Find(property))
         for (std::size_t i = 0; i < p->units.size() && index < 0; ++i)
             if (AnyName(p->units[i], [&](std::string_view accepted) { return zel::SameUpper(accepted, name); }))
                 index = static_cast<std::int16_t>(i);
-    known[next] = {property, std::string(name), index};
-    next = (next + 1) % known.size();
+    if (name.size() <= sizeof(Known::name)) {  // a longer one is no unit's name
+        Known& k = known[next];
+        k.property = property;
+        k.index = index;
+        k.size = name.copy(k.name, sizeof(k.name));
+        next = (next + 1) % known.size();
+    }
     return index;
 }
 
@@ -259,7 +265,8 @@ const std::vector<std::string>& AcceptedNames(std::int16_t property, std::int16_
     // Made for a property when first asked for: most calls of zel need one or two properties' names, if any.
     static std::array<std::vector<std::vector<std::string>>, kPropertyCount> made;
     auto& names = made[static_cast<std::size_t>(property)];
-    if (names.empty())
+    if (names.empty()) {
+        names.reserve(p->units.size());
         for (const char* joined : p->units) {
             names.emplace_back();
             AnyName(joined, [&](std::string_view n) {
@@ -267,6 +274,7 @@ const std::vector<std::string>& AcceptedNames(std::int16_t property, std::int16_
                 return false;
             });
         }
+    }
     return names[static_cast<std::size_t>(index)];
 }
 

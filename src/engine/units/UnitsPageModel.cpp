@@ -17,6 +17,7 @@ UnitsPageModel::UnitsPageModel(zel::PageHost& host, char decimalSep) : host_(hos
 void UnitsPageModel::PopulateUCProperties() {
     GuardVoid("UConGUI : PopulateUCProperties ", [&] {
         properties_.clear();
+        properties_.reserve(Vocabulary::kQuantityCount);
         for (std::int16_t i = 0; i < UConCalcs::kPropertyCount; ++i)
             properties_.push_back(UConCalcs::GetPropertyName(i));
         if (moreUnits_)
@@ -150,6 +151,7 @@ void UnitsPageModel::PopulateUCUnits(int combo) {
         zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
         c.Clear();
         auto property = static_cast<std::int16_t>(propertyIndex_);
+        c.items.reserve(static_cast<std::size_t>(UConCalcs::UnitCount(property)));
         for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i)
             c.items.push_back(UConCalcs::UnitsName(property, i));
         if (moreUnits_)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
@@ -38,50 +39,56 @@ constexpr long double kFtH2O392 = 999.972L * kGravity * kFoot;
 constexpr long double kRankine = 5.0L / 9.0L;               // K in one degree F or R
 constexpr long double kGasConstant = 8.314462618L;         // J/(mol K): the Avogadro and Boltzmann constants, exact
 
-// SI units in one catalogue unit, in the catalogue's order. Temperatures are kelvins in one degree.
-const std::array<std::vector<long double>, UConCalcs::kPropertyCount>& CatalogueSi() {
-    constexpr long double ft2 = kFoot * kFoot, ft3 = ft2 * kFoot, in2 = kInch * kInch, in3 = in2 * kInch;
-    constexpr long double kcalTh = 1000 * kCalTh;
-    static const std::array<std::vector<long double>, UConCalcs::kPropertyCount> si{{
-        // Length, m
-        {kInch, kFoot, 3 * kFoot, kMile, 1e-6L, 1e-3L, 1e-2L, 1, 1e3L},
-        // Area, m2: the acre of 43 560 square feet
-        {in2, ft2, 9 * ft2, 43560 * ft2, 1e-4L, 1},
-        // Volume, m3: US fluid ounce, US liquid quart, US gallon, imperial gallon (4.546 09 L, exact), oil barrel
-        {kGallon / 128, kGallon / 4, kGallon, 4.54609e-3L, kBarrel, in3, ft3, 27 * ft3, 1e-3L, 1e-6L, 1},
-        // Mass, kg: grain, avoirdupois ounce and pound, troy ounce and pound, short and long ton, g, kg, tonne
-        {kPound / 7000, kPound / 16, kPound, 480 * kPound / 7000, 5760 * kPound / 7000, 2000 * kPound, 2240 * kPound,
-         1e-3L, 1, 1e3L},
-        // Density, kg/m3
-        {1e3L, kPound / in3, kPound / ft3, kPound / kGallon, 1},
-        // Pressure, Pa: dyn/cm2, bar, atm, kgf/cm2, mmHg (0 degC), inHg (32 degF), psi, ftH2O (39.2 degF), Pa
-        {0.1L, 1e5L, kAtm, kGravity * 1e4L, kMmHg, kMmHg * 25.4L, kPoundForce / in2, kFtH2O392, 1},
-        // Temperature, K per degree: F, C, R, K
-        {kRankine, 1, kRankine, 1},
-        // Flow rate, m3/s
-        {kGallon / 60, kGallon / 3600, ft3, ft3 / 60, kBarrel / 3600, kBarrel / 86400, 1e-3L, 1.0L / 3600},
-        // Kinematic viscosity, m2/s
-        {ft2 / 3600, ft2, 1.0L / 3600, 1e-4L, 1e-6L},
-        // Absolute viscosity, Pa s
-        {kPound / kFoot, kPound / kFoot / 3600, kPoundForce / ft2, 1e-3L, 1.0L / 3600},
-        // Energy, J: the centigrade heat unit is 1.8 Btu
-        {1, 1e3L, kJouleInt, kCalTh, kcalTh, kCalIT, kBtu, 3.6e6L, kHorsepower * 3600, kFootPound, 144 * kFootPound,
-         kAtm * 1e-3L, 1.8L * kBtu},
-        // Power, W: metric horsepower is 75 kgf m/s
-        {kBtu / 60, kBtu / 3600, kFootPound, kFootPound / 60, kHorsepower, 75 * kGravity, 1, kCalTh, kCalIT, 1},
-        // Specific energy, J/kg
-        {1e3L, 1e3L * kJouleInt, 1e3L * kCalTh, 1e3L * kCalIT, kBtu / kPound},
-        // Specific energy per degree, J/(kg K)
-        {1e3L, 1e3L * kJouleInt, 1e3L * kCalTh, 1e3L * kCalIT, kBtu / kPound / kRankine},
-        // Heat flux, W/m2
-        {kBtu / 3600 / ft2, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
-        // Heat transfer coefficient, W/(m2 K)
-        {kBtu / 3600 / ft2 / kRankine, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
-        // Thermal conductivity, W/(m K)
+// SI units in one catalogue unit, in the catalogue's order: constant data, a row a property and the row's first
+// UnitCount places used. Temperatures are kelvins in one degree.
+constexpr long double ft2 = kFoot * kFoot, ft3 = ft2 * kFoot, in2 = kInch * kInch, in3 = in2 * kInch;
+constexpr long double kcalTh = 1000 * kCalTh;
+constexpr std::size_t kMostUnits = 13;
+constexpr long double kCatalogueSi[UConCalcs::kPropertyCount][kMostUnits] = {
+    // Length, m
+    {kInch, kFoot, 3 * kFoot, kMile, 1e-6L, 1e-3L, 1e-2L, 1, 1e3L},
+    // Area, m2: the acre of 43 560 square feet
+    {in2, ft2, 9 * ft2, 43560 * ft2, 1e-4L, 1},
+    // Volume, m3: US fluid ounce, US liquid quart, US gallon, imperial gallon (4.546 09 L, exact), oil barrel
+    {kGallon / 128, kGallon / 4, kGallon, 4.54609e-3L, kBarrel, in3, ft3, 27 * ft3, 1e-3L, 1e-6L, 1},
+    // Mass, kg: grain, avoirdupois ounce and pound, troy ounce and pound, short and long ton, g, kg, tonne
+    {kPound / 7000, kPound / 16, kPound, 480 * kPound / 7000, 5760 * kPound / 7000, 2000 * kPound, 2240 * kPound,
+     1e-3L, 1, 1e3L},
+    // Density, kg/m3
+    {1e3L, kPound / in3, kPound / ft3, kPound / kGallon, 1},
+    // Pressure, Pa: dyn/cm2, bar, atm, kgf/cm2, mmHg (0 degC), inHg (32 degF), psi, ftH2O (39.2 degF), Pa
+    {0.1L, 1e5L, kAtm, kGravity * 1e4L, kMmHg, kMmHg * 25.4L, kPoundForce / in2, kFtH2O392, 1},
+    // Temperature, K per degree: F, C, R, K
+    {kRankine, 1, kRankine, 1},
+    // Flow rate, m3/s
+    {kGallon / 60, kGallon / 3600, ft3, ft3 / 60, kBarrel / 3600, kBarrel / 86400, 1e-3L, 1.0L / 3600},
+    // Kinematic viscosity, m2/s
+    {ft2 / 3600, ft2, 1.0L / 3600, 1e-4L, 1e-6L},
+    // Absolute viscosity, Pa s
+    {kPound / kFoot, kPound / kFoot / 3600, kPoundForce / ft2, 1e-3L, 1.0L / 3600},
+    // Energy, J: the centigrade heat unit is 1.8 Btu
+    {1, 1e3L, kJouleInt, kCalTh, kcalTh, kCalIT, kBtu, 3.6e6L, kHorsepower * 3600, kFootPound, 144 * kFootPound,
+     kAtm * 1e-3L, 1.8L * kBtu},
+    // Power, W: metric horsepower is 75 kgf m/s
+    {kBtu / 60, kBtu / 3600, kFootPound, kFootPound / 60, kHorsepower, 75 * kGravity, 1, kCalTh, kCalIT, 1},
+    // Specific energy, J/kg
+    {1e3L, 1e3L * kJouleInt, 1e3L * kCalTh, 1e3L * kCalIT, kBtu / kPound},
+    // Specific energy per degree, J/(kg K)
+    {1e3L, 1e3L * kJouleInt, 1e3L * kCalTh, 1e3L * kCalIT, kBtu / kPound / kRankine},
+    // Heat flux, W/m2
+    {kBtu / 3600 / ft2, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
+    // Heat transfer coefficient, W/(m2 K)
+    {kBtu / 3600 / ft2 / kRankine, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
+    // Thermal conductivity, W/(m K)
         {kBtu / 3600 / ft2 / kRankine * kInch, kBtu / 3600 / ft2 / kRankine * kFoot, kCalTh * 1e2L, kcalTh / 3600, 1e2L,
          1},
-    }};
-    return si;
+};
+
+// SI units in one of a property's catalogue units; std::out_of_range for a position it does not have.
+long double CatalogueSi(std::int16_t property, std::int16_t unit) {
+    if (property < 0 || property >= UConCalcs::kPropertyCount || unit < 0 || unit >= UConCalcs::UnitCount(property))
+        throw std::out_of_range("no such catalogue unit");
+    return kCatalogueSi[property][unit];
 }
 
 // The symbols a command line takes for catalogue units (psi, bar, cP, gpm ...). Each names a catalogue unit by its
@@ -371,12 +378,12 @@ std::vector<Unit>& PropertyUnits(std::int16_t p) {
     std::vector<Unit>& units = properties[at];
     if (built[at]) return units;
     built[at] = true;
-    const std::vector<long double>& si = CatalogueSi()[at];
+    units.reserve(static_cast<std::size_t>(UConCalcs::UnitCount(p)));
     for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
         Unit unit;
         unit.quantity = p;
         unit.catalogueUnit = u;
-        unit.si = si.at(static_cast<std::size_t>(u));
+        unit.si = CatalogueSi(p, u);
         unit.names = UConCalcs::AcceptedNames(p, u);
         units.push_back(std::move(unit));
     }
@@ -396,7 +403,6 @@ Unit& CatalogueUnit(std::int16_t property, std::int16_t index) {
 const AddedIndex& TheAddedIndex() {
     static const AddedIndex index = [] {
         AddedIndex ix;
-        const auto& si = CatalogueSi();
         std::vector<std::pair<std::string, bool>> pending;  // added units' names until the units stop moving
         for (const Added& a : AddedUnits()) {
             if (a.base && a.amount == 1 && !a.gauge) {
@@ -417,7 +423,7 @@ const AddedIndex& TheAddedIndex() {
             if (a.base) {
                 unit.base = UConCalcs::UnitsIndex(a.quantity, a.base);
                 unit.multiple = static_cast<double>(a.amount);
-                unit.si = a.amount * si[static_cast<std::size_t>(a.quantity)].at(static_cast<std::size_t>(unit.base));
+                unit.si = a.amount * CatalogueSi(a.quantity, unit.base);
             } else {
                 unit.si = a.amount;
             }
