@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
@@ -65,6 +66,12 @@ bool PlainConversion(const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+bool ReadsBatch(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view a = argv[i]; a == "-" || a.starts_with("--input")) return true;
+    return false;
+}
 
 int Run(int argc, char** argv) {
     ResetState();

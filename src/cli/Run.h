@@ -5,4 +5,6 @@
 namespace zelcli {
 // Parses the arguments, runs the command and returns zel's exit status (main's, and the fuzz target's).
 int Run(int argc, char** argv);
+// Whether the call reads values from its input (a value "-", or --input): a batch, as opposed to one answer.
+bool ReadsBatch(int argc, char** argv);
 }  // namespace zelcli
