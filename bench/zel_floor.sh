@@ -8,9 +8,12 @@ set -euo pipefail
 build=${1:-build}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-zel=$build/bin/zel
-hello=$build/bench/hello_static
-echo_lines=$build/bench/echo_lines
+# Each program copied the same way, stripped as the package installs it: here the same program linked in place and
+# written anew differed by a tenth in one call's time (how its pages came into the cache).
+for p in bin/zel bench/hello_static bench/echo_lines; do strip -o "$dir/$(basename "$p")" "$build/$p"; done
+zel=$dir/zel
+hello=$dir/hello_static
+echo_lines=$dir/echo_lines
 awk 'BEGIN { srand(1); for (i = 0; i < 100000; i++) printf "%.6g\n", rand() * 1000 }' > "$dir/values.txt"
 interleaved() { /usr/bin/python3 "$(dirname "$0")/interleaved.py" "$@" | awk '{ print $1 }'; }
 call=$(interleaved 600 "$hello" "$zel convert 12 in ft")
