@@ -26,14 +26,18 @@ times=$(for ((i = 0; i < runs; i++)); do
 done)
 median_ms() { echo "$times" | awk -v who="$1" '$1 == who { print $2 }' | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-rss_mib() {  # resident memory 2 s after start
+# Resident memory 2 s after start, and its two parts: the program's own (heap, stacks, written data) and the
+# mapped pages of files (libraries' code and data, shared with every program that uses them; how much of a library
+# is mapped for a touch of it depends on how its pages are cached, not on the program).
+rss_mib() {
   "$1" >/dev/null 2>&1 &
   local pid=$!
   sleep 2
-  local kb
-  kb=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
+  local line
+  line=$(awk '/^(VmRSS|RssAnon|RssFile|RssShmem):/ { kb[$1] = $2 } END {
+    printf "%.1f MiB (own %.1f, files %.1f)", kb["VmRSS:"] / 1024, (kb["RssAnon:"] + kb["RssShmem:"]) / 1024, kb["RssFile:"] / 1024 }' /proc/$pid/status)
   kill $pid; wait $pid 2>/dev/null || true
-  awk -v kb="$kb" 'BEGIN { printf "%.1f", kb / 1024 }'
+  echo "$line"
 }
 
 ZEL_QUIT_WHEN_SHOWN=0 "$bare" >/dev/null 2>&1; ZEL_QUIT_WHEN_SHOWN=0 "$app" >/dev/null 2>&1  # warm the caches
@@ -42,5 +46,5 @@ a=$(median_ms app)
 echo "start-up, bare Qt window : ${b} ms (median of $runs)"
 echo "start-up, ZEL Assistant  : ${a} ms (median of $runs)"
 awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio                    : %.2f (target at most 1.2)\n", a / b }'
-echo "memory 2 s after start, bare Qt window : $(rss_mib "$bare") MiB"
-echo "memory 2 s after start, ZEL Assistant  : $(rss_mib "$app") MiB (target at most 32)"
+echo "memory 2 s after start, bare Qt window : $(rss_mib "$bare")"
+echo "memory 2 s after start, ZEL Assistant  : $(rss_mib "$app") (target at most 32)"
