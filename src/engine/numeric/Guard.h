@@ -2,8 +2,8 @@
 // The error trap every procedure uses: run the body; on a run-time error write one log line with the
 // procedure's fixed text and return the empty result instead.
 #include <new>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
