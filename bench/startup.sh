@@ -27,8 +27,8 @@ done)
 median_ms() { echo "$times" | awk -v who="$1" '$1 == who { print $2 }' | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Resident memory 2 s after start, and its two parts: the program's own (heap, stacks, written data) and the
-# mapped pages of files (libraries' code and data, shared with every program that uses them; how much of a library
-# is mapped for a touch of it depends on how its pages are cached, not on the program).
+# mapped pages of files (libraries' code and data, shared with every program that uses them, mapped in runs of
+# pages around each first touch).
 rss_mib() {
   "$1" >/dev/null 2>&1 &
   local pid=$!
