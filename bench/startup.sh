@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-up time (process start to the window painted) and resident memory 2 s after start, for the desktop
-# program and for a bare Qt Widgets window, side by side in one run under Xvfb.
+# program and for a bare Qt Widgets window, side by side in one run under Xvfb; and the memory of a Qt window with
+# the program's kinds of controls and no code of ours (bench/controls_window.cpp), the floor for such a window.
 # Usage: bench/startup.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-20}
 app=$build/bin/zel-assistant
 bare=$build/bench/bare_window
+controls=$build/bench/controls_window
 
 # Under Xvfb, and inside a D-Bus session as on any desktop (the notification-area check asks the session bus).
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"; fi
@@ -46,5 +48,6 @@ a=$(median_ms app)
 echo "start-up, bare Qt window : ${b} ms (median of $runs)"
 echo "start-up, ZEL Assistant  : ${a} ms (median of $runs)"
 awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio                    : %.2f (target at most 1.2)\n", a / b }'
-echo "memory 2 s after start, bare Qt window : $(rss_mib "$bare")"
-echo "memory 2 s after start, ZEL Assistant  : $(rss_mib "$app") (target at most 32)"
+echo "memory 2 s after start, bare Qt window           : $(rss_mib "$bare")"
+echo "memory 2 s after start, Qt window, same controls : $(rss_mib "$controls")"
+echo "memory 2 s after start, ZEL Assistant            : $(rss_mib "$app") (target at most 32)"
