@@ -1,7 +1,8 @@
 #pragma once
 // frmZELAssistant: the one working window: its layout (banner box, page title, the tab control with the four
-// pages), its menus and the page switching. Its show/hide bookkeeping is in WindowPresence.cpp, the notification
-// icon in TrayPresence, the tab strip's key capture in KeyCodes, the tab row in kit/CompactTabWidget.
+// pages), its menus and the page switching. Its menus are built in MainWindowMenus.cpp, its show/hide bookkeeping
+// is in WindowPresence.cpp, the notification icon in TrayPresence, the tab strip's key capture in KeyCodes, the
+// tab row in kit/CompactTabWidget.
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
