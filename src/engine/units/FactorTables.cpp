@@ -2,7 +2,6 @@
 // written constant of its own (six significant figures at most), so an entry and its mirror are only
 // nearly reciprocal; the few computed entries say how they are computed.
 #include <array>
-#include <map>
 
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
@@ -296,12 +295,7 @@ double UnitsConvFac(std::int16_t property, std::int16_t from, std::int16_t to) {
     const Table* table = TableFor(property);
     if (!table) return 0.0;
     const Table& t = *table;
-    // Made once a property: a batch of conversions asks for a factor a line.
-    static std::map<std::int16_t, std::string> logTexts;
-    auto text = logTexts.find(property);
-    if (text == logTexts.end())
-        text = logTexts.emplace(property, "UConCalcs : Get" + PropertyKey(property) + "UnitsConvFac ").first;
-    return zel::Guard(text->second, [&] {
+    return zel::Guard([property] { return "UConCalcs : Get" + PropertyKey(property) + "UnitsConvFac "; }, [&] {
         std::size_t f = zel::CheckIndex(from, t.n + t.spare);
         std::size_t c = zel::CheckIndex(to, t.n + t.spare);
         return (f < t.n && c < t.n) ? t.at(f, c) : 0.0;  // the spare indices hold zeros
