@@ -38,4 +38,10 @@ UnitOption::UnitOption(const std::string& name, const char* option, std::int16_t
         throw UsageError(std::string(option) + ": a gauge pressure needs an atmosphere; give an absolute unit");
 }
 
+double UnitOption::ToSi(double v) const {
+    const Vocabulary::Result r = Vocabulary::Convert(v, *unit, *si, {true});
+    if (!r.error.empty()) throw UsageError(Vocabulary::ExactText(v) + " " + shown + " is " + r.error);
+    return r.value;
+}
+
 }  // namespace zelcli

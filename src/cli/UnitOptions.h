@@ -33,7 +33,8 @@ struct UnitOption {
     std::string shown;  // as the user wrote it: "C", "kJ/kg", "psia"
     UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName,
                bool gaugeAllowed = false);
-    double ToSi(double v) const { return Vocabulary::Convert(v, *unit, *si, {true}).value; }
+    // A value the unit cannot have (below absolute zero, below vacuum) is a usage error.
+    double ToSi(double v) const;
     double FromSi(double v) const { return Vocabulary::Convert(v, *si, *unit, {true}).value; }
     // A difference (a pressure drop, a rise): the scale's factor alone, without its zero or the atmosphere.
     double DifferenceFromSi(double v) const { return static_cast<double>(v * si->si / unit->si); }

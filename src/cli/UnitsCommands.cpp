@@ -106,6 +106,7 @@ private:
     std::string ByPage(const std::string& value) {
         // The page reads the text itself. What it would not convert (a message, or nothing shown for "." or "-")
         // is refused in zel's words; a number is read once by the page alone, which a long batch notices.
+        if (from_->quantity == UConCalcs::kTemperature) Refuse(RequireNumber(value, "VALUE"), value);
         std::string result;
         try {
             result = Trapping([&] {
@@ -120,8 +121,15 @@ private:
         return result;
     }
 
+    // An impossible value (below absolute zero) is refused in zel's words, whichever way it would convert.
+    void Refuse(double number, const std::string& value) const {
+        const std::string why = Vocabulary::Impossible(number, *from_);
+        if (!why.empty()) throw UsageError(value + " " + from_->name() + " is " + why);
+    }
+
     std::string ByVocabulary(const std::string& value) {
-        const Vocabulary::Result r = Vocabulary::Convert(RequireNumber(value, "VALUE"), *from_, *to_, options_);
+        const double number = RequireNumber(value, "VALUE");
+        const Vocabulary::Result r = Trapping([&] { return Vocabulary::Convert(number, *from_, *to_, options_); });
         if (!r.error.empty()) throw UsageError(value + " " + from_->name() + " is " + r.error);
         if (!std::isfinite(r.value)) throw UsageError("the result is out of range");
         return exact_ ? Vocabulary::ExactText(r.value, digits_) : zel::GeneralText(r.value);

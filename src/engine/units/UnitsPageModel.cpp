@@ -178,10 +178,12 @@ void UnitsPageModel::ConvertUnits() {
             const bool catalogue = from && to && from->catalogueUnit >= 0 && to->catalogueUnit >= 0 &&
                                    UConCalcs::UnitsIndex(p, units_[0].text) >= 0 &&
                                    UConCalcs::UnitsIndex(p, units_[1].text) >= 0;
-            if (!catalogue) {
+            // With more units, a temperature below absolute zero gets no result, between catalogue units too.
+            if (!catalogue || (from && !Vocabulary::Impossible(*value, *from).empty())) {
                 const Vocabulary::Result r =
                     from && to ? Vocabulary::Convert(*value, *from, *to) : Vocabulary::Result{0, "no unit"};
-                outValue_ = r.error.empty() && std::isfinite(r.value) ? zel::GeneralText(r.value, decimalSep_) : "";
+                const bool shown = r.error.empty() && !r.trapped && std::isfinite(r.value);
+                outValue_ = shown ? zel::GeneralText(r.value, decimalSep_) : "";
                 return;
             }
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UConGUI.h"
@@ -681,6 +682,13 @@ bool SameUnit(const Unit& a, const Unit& b) {
            std::fabs(a.si - b.si) <= 1e-12L * std::fabs(b.si);
 }
 
+std::string Impossible(double value, const Unit& unit) {
+    // A hair below zero is absolute zero typed in another scale (-459.67 F), not an impossible temperature.
+    if (unit.quantity == UConCalcs::kTemperature && value * unit.si + unit.offset < -1e-9L)
+        return "a temperature below absolute zero (under 0 K)";
+    return "";
+}
+
 Result Convert(double value, const Unit& from, const Unit& to, const Options& options) {
     Result r;
     if (from.quantity != to.quantity) {
@@ -688,6 +696,8 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
                   "' of " + QuantityName(to.quantity);
         return r;
     }
+    r.error = Impossible(value, from);
+    if (!r.error.empty()) return r;
     const bool gauge = from.gauge || to.gauge;
     constexpr const char* vacuum = "a pressure below vacuum (an absolute pressure under 0)";
     constexpr std::int16_t kAtmospheres = 2;  // the pressure table's unit of the atmosphere
@@ -696,33 +706,39 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
         const std::int16_t fromBase = from.catalogueUnit >= 0 ? from.catalogueUnit : from.base;
         const std::int16_t toBase = to.catalogueUnit >= 0 ? to.catalogueUnit : to.base;
         if (fromBase >= 0 && toBase >= 0) {
-            // The catalogue's table between the two catalogue units, as the Units page converts.
+            // The catalogue's table between the two catalogue units, as the Units page converts; an error the
+            // table trapped (and logged) leaves no value, as on the page.
             auto table = [&](double v, std::int16_t a, std::int16_t b) {
                 double out = 0;
-                UConGUI::GetUCFinalValue(p, UConCalcs::UnitsName(p, a), v, UConCalcs::UnitsName(p, b), out);
+                if (!UConGUI::GetUCFinalValue(p, UConCalcs::UnitsName(p, a), v, UConCalcs::UnitsName(p, b), out))
+                    r.trapped = true;
                 return out;
             };
-            double v = value * from.multiple;
-            if (from.gauge != to.gauge) {
-                // The atmosphere in the gauge side's unit by the table from atmospheres (14.696 psi in one).
-                const double atm = options.atmospherePa / kAtm;
-                if (from.gauge) v += table(atm, kAtmospheres, fromBase);
-                if (v < 0) {
-                    r.error = vacuum;
-                    return r;
+            const bool done = zel::GuardVoid("Vocabulary : Convert ", [&] {
+                double v = zel::Mul(value, from.multiple);
+                if (from.gauge != to.gauge) {
+                    // The atmosphere in the gauge side's unit by the table from atmospheres (14.696 psi in one).
+                    const double atm = options.atmospherePa / kAtm;
+                    if (from.gauge) v = zel::Add(v, table(atm, kAtmospheres, fromBase));
+                    if (v < 0) {
+                        r.error = vacuum;
+                        return;
+                    }
+                    v = table(v, fromBase, toBase);
+                    if (to.gauge) v = zel::Sub(v, table(atm, kAtmospheres, toBase));
+                    // A sum of table figures: twelve digits, not the last bits of the sum.
+                    v = std::strtod(ExactText(v, 12).c_str(), nullptr);
+                } else {
+                    if (from.gauge && zel::Add(v, table(options.atmospherePa / kAtm, kAtmospheres, fromBase)) < 0) {
+                        r.error = vacuum;
+                        return;
+                    }
+                    v = table(v, fromBase, toBase);  // gauge to gauge: the atmosphere cancels
                 }
-                v = table(v, fromBase, toBase);
-                if (to.gauge) v -= table(atm, kAtmospheres, toBase);
-                // A sum of table figures: twelve digits, not the last bits of the sum.
-                v = std::strtod(ExactText(v, 12).c_str(), nullptr);
-            } else {
-                if (from.gauge && v + table(options.atmospherePa / kAtm, kAtmospheres, fromBase) < 0) {
-                    r.error = vacuum;
-                    return r;
-                }
-                v = table(v, fromBase, toBase);  // gauge to gauge: the atmosphere cancels
-            }
-            r.value = v / to.multiple;
+                r.value = zel::Div(v, to.multiple);
+            });
+            if (!done) r.trapped = true;
+            if (r.trapped) r.value = 0;
             return r;
         }
     }
@@ -753,7 +769,9 @@ std::optional<double> PressureInPascals(std::string_view text) {
     const std::string_view unit = zel::Trim(text.substr(static_cast<std::size_t>(res.ptr - text.data())));
     const Unit* u = unit.empty() ? nullptr : Find(unit, kPressure);
     if (!u || u->gauge) return std::nullopt;
-    return static_cast<double>(v * u->si);
+    const auto pa = static_cast<double>(v * u->si);
+    if (!std::isfinite(pa)) return std::nullopt;  // 1e308 MPa is no atmosphere
+    return pa;
 }
 
 }  // namespace Vocabulary

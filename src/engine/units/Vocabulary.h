@@ -97,8 +97,12 @@ struct Options {
 
 struct Result {
     double value = 0;
-    std::string error;  // not empty: no value
+    std::string error;     // not empty: the input is refused, no value
+    bool trapped = false;  // the engine trapped (and logged) a run-time error on the way: no value
 };
+
+// Why `value` in `unit` cannot be (a temperature below absolute zero), or "" when it can.
+std::string Impossible(double value, const Unit& unit);
 
 // `value` in `from` converted to `to` (same quantity).
 Result Convert(double value, const Unit& from, const Unit& to, const Options& options = {});

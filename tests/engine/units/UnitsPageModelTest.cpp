@@ -237,3 +237,34 @@ TEST_F(UnitsPage, WithMoreUnitsATypedSymbolStandsForItsEntry) {
     EXPECT_FALSE(page.CanLeaveUnitCombo(1));
     EXPECT_EQ(page.outValue(), "");
 }
+
+// With more units, what no unit can be and what the engine could not compute leave no number; without them the
+// page converts as it always has.
+TEST_F(UnitsPage, WithMoreUnitsImpossibleOrFailedConversionsShowNothing) {
+    page.SelectProperty(6);  // Temperature: Deg F, Deg C, ...
+    page.OpenUnitList(0);
+    page.SelectUnit(0, 1);
+    page.SelectUnit(1, 3);
+    Type("-500");
+    EXPECT_EQ(page.outValue(), "-226.85");
+    page.SetMoreUnits(true);
+    page.SelectProperty(6);
+    page.OpenUnitList(0);
+    page.SelectUnit(0, 1);
+    page.SelectUnit(1, 3);
+    Type("-500");
+    EXPECT_EQ(page.outValue(), "");
+    Type("-273.15");
+    EXPECT_EQ(page.outValue(), "0");
+
+    zeltest::LogRecorder log;
+    page.SelectProperty(11);  // Power
+    page.TypeUnitText(0, "MW");
+    page.UnitComboLostFocus(0);
+    Type("1e306");
+    EXPECT_EQ(page.outValue(), "");
+    EXPECT_FALSE(log.entries.empty());
+    Type("2");
+    EXPECT_NE(page.outValue(), "");
+    EXPECT_TRUE(host.messages.empty());
+}

@@ -99,6 +99,11 @@ TEST(Vocabulary, DefinitionsAgreeWithNistSp811AppendixB8) {
         {"psi", 6.894757e3, 1e-7},
         {"ksi", 6.894757e6, 1e-7},
         {"kgf/cm2", 9.80665e4, 1e-15},
+        {"mbar", 1e2, 1e-15},
+        {"hPa", 1e2, 1e-15},
+        {"kPa", 1e3, 1e-15},
+        {"MPa", 1e6, 1e-15},
+        {"bar", 1e5, 1e-15},
         {"atm", 1.01325e5, 1e-15},
         {"mmHg", 1.333224e2, 5e-7},
         {"Torr", 1.333224e2, 5e-7},
@@ -218,6 +223,52 @@ TEST(Vocabulary, StandardGasVolumesByTheirReferenceStates) {
     EXPECT_FALSE(QuantityNote(kGasFlow).empty());
 }
 
+// A temperature below absolute zero is no temperature, whichever way it would convert; absolute zero itself,
+// typed in any scale, is one.
+TEST(Vocabulary, TemperaturesBelowAbsoluteZeroAreRefused) {
+    const char* scales[] = {"F", "C", "R", "K"};
+    const double zero[] = {-459.67, -273.15, 0, 0};
+    for (bool exact : {true, false})
+        for (int a = 0; a < 4; ++a)
+            for (const char* to : scales) {
+                EXPECT_EQ(Convert(zero[a], U(scales[a]), U(to), {exact}).error, "") << scales[a] << " -> " << to;
+                EXPECT_NEAR(Convert(zero[a], U(scales[a]), U("K"), {exact}).value, 0, 1e-9) << scales[a];
+                const Result below = Convert(zero[a] - 0.01, U(scales[a]), U(to), {exact});
+                EXPECT_EQ(below.error, "a temperature below absolute zero (under 0 K)") << scales[a] << " -> " << to;
+                EXPECT_EQ(below.value, 0);
+            }
+    EXPECT_EQ(Impossible(-1, U("K")), "a temperature below absolute zero (under 0 K)");
+    EXPECT_EQ(Impossible(-1, U("psig")), "");  // a pressure's limit depends on the atmosphere: Convert decides
+    EXPECT_EQ(Impossible(-1e300, U("m")), "");
+}
+
+// A run-time error the tables trap on the way (an overflow through an added unit's multiple) is reported as such,
+// never as the empty result 0; the exact way cannot overflow before the last division.
+TEST(Vocabulary, AnErrorTrappedOnTheWayIsNoValue) {
+    struct Case {
+        double value;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {1e306, "MW", "W"},         // the multiple overflows before the table
+        {1e306, "kPa", "Pascals"},  // the same for a pressure
+        {1e307, "bar", "mbar"},    // the last division overflows
+        {1e306, "kPag", "psig"},   // gauge to gauge
+        {1e306, "kPag", "psia"},   // gauge to absolute: the atmosphere is added to an overflow
+    };
+    for (const Case& c : cases) {
+        const Result r = Convert(c.value, U(c.from), U(c.to), {false});
+        EXPECT_TRUE(r.trapped) << c.value << " " << c.from << " -> " << c.to << " gave " << r.value;
+        EXPECT_EQ(r.error, "");
+    }
+    EXPECT_FALSE(Convert(1e300, U("MW"), U("W"), {false}).trapped);
+    EXPECT_EQ(Convert(1e300, U("MW"), U("W"), {false}).value, 1e306);
+    const Result exact = Convert(1e306, U("MW"), U("W"), {true});
+    EXPECT_FALSE(exact.trapped);
+    EXPECT_TRUE(std::isinf(exact.value));  // out of range: the face says so
+}
+
 TEST(Vocabulary, ConvertingAcrossQuantitiesIsAnError) {
     EXPECT_NE(Convert(1, U("W/m2"), U("W/m2-K")).error, "");
     EXPECT_NE(Convert(1, U("kg/h"), U("m3/h")).error, "");
@@ -282,4 +333,5 @@ TEST(Vocabulary, PressureWithItsUnit) {
     EXPECT_FALSE(PressureInPascals("1 psig"));    // an atmosphere is absolute
     EXPECT_FALSE(PressureInPascals("1 kg"));
     EXPECT_FALSE(PressureInPascals("psi"));
+    EXPECT_FALSE(PressureInPascals("1e308 MPa"));  // no atmosphere, not an infinite one
 }
