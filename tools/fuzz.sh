@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-5}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(NumberText UnitLookup Calculator Cli Batch)
+((${#targets[@]})) || targets=(NumberText UnitLookup Calculator Cli Batch Vocabulary If97 Profile)
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON \
   -DZEL_BUILD_APP=OFF -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCH=OFF -DZEL_WERROR=ON >/dev/null
 cmake --build build-fuzz -j2 >/dev/null

@@ -1,4 +1,4 @@
-// zel's batch input: any bytes on standard input, read by convert, steam, pdrop or line, in JSON, CSV or text. Every
+// zel's batch input: any bytes on standard input, read by convert, steam, pdrop, line or if97, in JSON, CSV or text. Every
 // output line is valid JSON or the CSV rows all have the header's width, a line-by-line batch answers each input
 // line with exactly one output line, every stderr line is zel's own, and the status is 0, 1 or 2.
 #include <cstdint>
@@ -53,7 +53,7 @@ std::vector<std::size_t> CsvWidths(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const int mode = data[0] % 8;
+    const int mode = data[0] % 10;
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
     static const std::vector<std::vector<std::string>> commands = {
         {"zel", "convert", "-", "in", "ft", "--json"},
@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {"zel", "pdrop", "--input", "-", "--density", "62.4", "--viscosity", "1", "--csv"},
         {"zel", "line", "--input", "-", "--density", "62.4", "--viscosity", "1", "--json"},
         {"zel", "line", "--input", "-", "--density", "62.4", "--viscosity", "1", "--csv"},
+        {"zel", "if97", "--p", "-", "--h", "-", "--json"},
+        {"zel", "if97", "--T", "-", "--x", "-", "--p-unit", "psia", "--T-unit", "F", "--csv"},
     };
     const std::vector<std::string>& args = commands[static_cast<std::size_t>(mode)];
     const Captured run = RunInProcess(args, input);
