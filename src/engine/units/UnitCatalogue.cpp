@@ -1,5 +1,6 @@
 // The property and unit catalogue: display names and the aliases the name lookup accepts.
 #include <array>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -263,9 +264,11 @@ const std::vector<std::string>& AcceptedNames(std::int16_t property, std::int16_
     const Property* p = Find(property);
     if (!p || index < 0 || static_cast<std::size_t>(index) >= p->units.size()) return none;
     // Made for a property when first asked for: most calls of zel need one or two properties' names, if any.
+    // Made once even when threads ask at the same time.
     static std::array<std::vector<std::vector<std::string>>, kPropertyCount> made;
+    static std::array<std::once_flag, kPropertyCount> once;
     auto& names = made[static_cast<std::size_t>(property)];
-    if (names.empty()) {
+    std::call_once(once[static_cast<std::size_t>(property)], [&] {
         names.reserve(p->units.size());
         for (const char* joined : p->units) {
             names.emplace_back();
@@ -274,7 +277,7 @@ const std::vector<std::string>& AcceptedNames(std::int16_t property, std::int16_
                 return false;
             });
         }
-    }
+    });
     return names[static_cast<std::size_t>(index)];
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/numeric/Guard.h"
@@ -371,29 +372,31 @@ struct AddedIndex {
     std::multimap<std::string, const Unit*> exact, folded;  // added names: canonical, and canonical folded
 };
 
-// One property's catalogue units, built when the property is first asked for: a conversion touches one.
+// One property's catalogue units, built when the property is first asked for: a conversion touches one. Built
+// once even when threads ask at the same time (the Python package computes in several).
 std::vector<Unit>& PropertyUnits(std::int16_t p) {
     static std::array<std::vector<Unit>, UConCalcs::kPropertyCount> properties;
-    static std::array<bool, UConCalcs::kPropertyCount> built{};
+    static std::array<std::once_flag, UConCalcs::kPropertyCount> built;
     const auto at = static_cast<std::size_t>(p);
     std::vector<Unit>& units = properties[at];
-    if (built[at]) return units;
-    built[at] = true;
-    units.reserve(static_cast<std::size_t>(UConCalcs::UnitCount(p)));
-    for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
-        Unit unit;
-        unit.quantity = p;
-        unit.catalogueUnit = u;
-        unit.si = CatalogueSi(p, u);
-        unit.names = UConCalcs::AcceptedNames(p, u);
-        units.push_back(std::move(unit));
-    }
-    if (p == UConCalcs::kTemperature) {  // kelvins at each scale's zero
-        units[0].offset = 459.67L * kRankine;
-        units[1].offset = 273.15L;
-    }
-    for (const Symbol& s : kSymbols)
-        if (s.property == p) units[static_cast<std::size_t>(UConCalcs::UnitsIndex(p, s.unit))].names.push_back(s.symbol);
+    std::call_once(built[at], [&] {
+        units.reserve(static_cast<std::size_t>(UConCalcs::UnitCount(p)));
+        for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
+            Unit unit;
+            unit.quantity = p;
+            unit.catalogueUnit = u;
+            unit.si = CatalogueSi(p, u);
+            unit.names = UConCalcs::AcceptedNames(p, u);
+            units.push_back(std::move(unit));
+        }
+        if (p == UConCalcs::kTemperature) {  // kelvins at each scale's zero
+            units[0].offset = 459.67L * kRankine;
+            units[1].offset = 273.15L;
+        }
+        for (const Symbol& s : kSymbols)
+            if (s.property == p)
+                units[static_cast<std::size_t>(UConCalcs::UnitsIndex(p, s.unit))].names.push_back(s.symbol);
+    });
     return units;
 }
 
