@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
@@ -82,6 +83,17 @@ std::vector<Line::FittingUse> Fittings(const LineArgs& a) {
     return uses;
 }
 
+// A refusal about one input names its option.
+std::string Refusal(const std::string& error, Line::Field field) {
+    switch (field) {
+        case Line::Field::Length: return "--length: " + error;
+        case Line::Field::Elevation: return "--elevation: " + error;
+        case Line::Field::Fittings: return "--fitting: " + error;
+        case Line::Field::None: break;
+    }
+    return error;
+}
+
 // A drop is a difference: psig's drop is in psi.
 std::string DropName(const UnitOption& pressure) {
     std::string name = pressure.name();
@@ -116,6 +128,11 @@ Answer Calculate(const LineArgs& a) {
     if (lengthShown < 0) throw UsageError("--length must not be below 0");
     const double riseShown = a.elevation.empty() ? 0 : RequireNumber(a.elevation, "--elevation");
     const double lengthFt = length.DifferenceToSi(lengthShown), riseFt = length.DifferenceToSi(riseShown);
+    // A number that leaves the range of numbers in feet is refused as it was typed.
+    for (auto [ft, option, typed] :
+         {std::tuple{lengthFt, "--length", &a.length}, {riseFt, "--elevation", &a.elevation}})
+        if (!std::isfinite(ft))
+            throw UsageError(std::string(option) + ": " + *typed + " " + length.name() + " is out of range");
     const double roughness = RoughnessFt(a);
     const std::vector<Line::FittingUse> fittings = Fittings(a);
     const int velocityUnit = UnitItem(kVelocityUnits, a.velocityUnit, "--velocity-unit", kVelocityVocabulary);
@@ -163,7 +180,7 @@ Answer Calculate(const LineArgs& a) {
         GetViscosityCP(viscosity, line.densityLbPerFt3, static_cast<std::int16_t>(viscosityUnit), line.viscosityCp);
         fillLine(line);
         const Line::LiquidResult r = Trapping([&] { return Line::Liquid(line); });
-        if (!r.error.empty()) throw UsageError(r.error);
+        if (!r.error.empty()) throw UsageError(Refusal(r.error, r.field));
         const double perHundred = pressure.DifferenceFromSi(r.perHundredFtPsi);
         text << "Velocity, " << kVelocityUnits[static_cast<std::size_t>(velocityUnit)] << ": "
              << Shown(velocity(r.velocityFtPerS)) << "\n"
@@ -229,7 +246,7 @@ Answer Calculate(const LineArgs& a) {
         }
         if (r.error.rfind("the outlet pressure is below the lowest", 0) == 0)
             throw UsageError(r.error + " (" + Shown(absolute(r.chokedOutletPsia)) + " " + pressure.name() + ")");
-        throw UsageError(r.error);
+        throw UsageError(Refusal(r.error, r.field));
     }
     // The flow back in the unit asked for: the page's conversion of one unit of it.
     double perUnit = 0;

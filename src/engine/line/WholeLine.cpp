@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
+#include "engine/numeric/ErrorLog.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
@@ -231,16 +233,63 @@ std::string CheckCommon(double flow, double viscosity, double inside, double len
     if (!(inside > 0)) return "the inside diameter must be above 0";
     if (!(viscosity > 0)) return "the viscosity must be above 0";
     if (!(flow >= 0)) return "the flow must be above 0";
-    if (!(length >= 0) || !std::isfinite(length)) return "the length must not be below 0";
+    if (!(length >= 0)) return "the length must not be below 0";
     if (!(nominal >= 0)) return "the nominal size must be above 0";
     return {};
 }
 double NominalOf(double nominal, double insideInches) {
     return nominal > 0 ? nominal : NominalFromInside(insideInches * 25.4);
 }
-}  // namespace
 
-LiquidResult Liquid(const LiquidLine& line) {
+template <class Result>
+Result Refused(std::string error, Field field = Field::None) {
+    Result r;
+    r.error = std::move(error);
+    r.field = field;
+    return r;
+}
+
+// What took the line's resistance (or a drop in proportion to it) out of the range of numbers, said of the input.
+std::string OutOfRange(Field field) {
+    switch (field) {
+        case Field::Length: return "the length is too great: the pipe's resistance fL/D is out of range";
+        case Field::Fittings:
+            return "the fittings' resistance is out of range (too many, or K too great at this Reynolds number)";
+        case Field::Elevation: return "the rise or fall is too great: its share of the pressure drop is out of range";
+        case Field::None: break;
+    }
+    return "the line's pressure drop is out of range";
+}
+// The part whose figure is not a number, else the larger part where their sum is not one.
+Field Overflowing(double straight, double fittings, double elevation = 0) {
+    if (!std::isfinite(straight)) return Field::Length;
+    if (!std::isfinite(fittings)) return Field::Fittings;
+    if (!std::isfinite(elevation)) return Field::Elevation;
+    if (std::isfinite(straight + fittings + elevation)) return Field::None;
+    const double a = std::fabs(straight), b = std::fabs(fittings), c = std::fabs(elevation);
+    return a >= b && a >= c ? Field::Length : b >= c ? Field::Fittings : Field::Elevation;
+}
+bool AllFinite(std::initializer_list<double> figures, const std::vector<Part>& parts) {
+    for (double v : figures)
+        if (!std::isfinite(v)) return false;
+    for (const Part& p : parts)
+        if (!std::isfinite(p.k) || !std::isfinite(p.psi)) return false;
+    return true;
+}
+
+// A page function that trapped an error returns its empty result, 0, which could pass for a figure: whatever the
+// body made of it, a computation during which the engine logged an error has no result.
+template <class Result, class Input>
+Result Untrapped(Result (*body)(const Input&), const Input& line) {
+    const unsigned long before = ERRLOG::Count();
+    Result r = body(line);
+    if (ERRLOG::Count() == before) return r;
+    r = Refused<Result>("the engine trapped an error, so there is no result");
+    r.trapped = true;
+    return r;
+}
+
+LiquidResult LiquidDrop(const LiquidLine& line) {
     using namespace PressureDrop;
     LiquidResult r;
     r.error = CheckCommon(line.flowLbPerHr, line.viscosityCp, line.insideInches, line.lengthFt, line.nominalInches);
@@ -248,6 +297,7 @@ LiquidResult Liquid(const LiquidLine& line) {
     if (r.error.empty() && !(line.densityLbPerFt3 > 0)) r.error = "the density must be above 0";
     if (r.error.empty() && !std::isfinite(line.riseFt)) r.error = "the elevation must be a number";
     if (!r.error.empty()) return r;
+    if (std::isinf(line.lengthFt)) return Refused<LiquidResult>("the length is out of range", Field::Length);
     const double W = line.flowLbPerHr, rho = line.densityLbPerFt3, d = line.insideInches;
     r.velocityFtPerS = PipeVelocity(W, rho, d);
     r.reynolds = NRe(W, rho, line.viscosityCp, d);
@@ -261,57 +311,100 @@ LiquidResult Liquid(const LiquidLine& line) {
         return r;
     }
     r.straightPsi = r.perHundredFtPsi * line.lengthFt / 100;
-    r.parts.push_back({"straight pipe", 1, r.friction * line.lengthFt / (d / 12), r.straightPsi});
+    // The product of a long line can leave the range where the figure per foot times it would not.
+    if (std::isinf(r.straightPsi)) r.straightPsi = r.perHundredFtPsi * (line.lengthFt / 100);
+    const double straightK = r.friction * line.lengthFt / (d / 12);
+    if (!std::isfinite(straightK) || !std::isfinite(r.straightPsi))
+        return Refused<LiquidResult>(OutOfRange(Field::Length), Field::Length);
+    r.parts.push_back({"straight pipe", 1, straightK, r.straightPsi});
     const double head = VelocityHeadPsi(r.velocityFtPerS, rho);
     const double nominal = NominalOf(line.nominalInches, d);
     for (const FittingUse& use : line.fittings) {
         const double k = Resistance(use, r.reynolds, nominal, r.friction);
         r.parts.push_back({use.name, use.count, k, k * use.count * head});
+        // A K past the range times a vanishing velocity head is no number either.
+        if (!std::isfinite(k) || !std::isfinite(r.parts.back().psi))
+            return Refused<LiquidResult>(OutOfRange(Field::Fittings), Field::Fittings);
         r.fittingsPsi += r.parts.back().psi;
     }
-    r.elevationPsi = rho * line.riseFt / 144;
+    r.elevationPsi = rho / 144 * line.riseFt;  // not rho * rise first: that may leave the range when this does not
     r.totalPsi = r.straightPsi + r.fittingsPsi + r.elevationPsi;
-    if (!std::isfinite(r.totalPsi)) {
-        r = LiquidResult{};
-        r.error = "the line's pressure drop is out of range";
+    if (const Field f = Overflowing(r.straightPsi, r.fittingsPsi, r.elevationPsi); f != Field::None) {
+        // Each part a number and only their sum not: the sum is out of range, the largest part took it there.
+        const bool sum = std::isfinite(r.fittingsPsi) && std::isfinite(r.elevationPsi);
+        return Refused<LiquidResult>(OutOfRange(sum ? Field::None : f), f);
     }
+    if (!AllFinite({r.velocityFtPerS, r.reynolds, r.friction, r.perHundredFtPsi}, r.parts))
+        return Refused<LiquidResult>(OutOfRange(Field::None));
     return r;
 }
+
+}  // namespace
+
+LiquidResult Liquid(const LiquidLine& line) { return Untrapped(LiquidDrop, line); }
 
 double IsothermalFlow(double rho1, double resistance, double p1, double p2, double diameter) {
     const double area = kPi * diameter * diameter / 4;
     return area * std::sqrt(rho1 / p1 * (p1 * p1 - p2 * p2) / (resistance + 2 * std::log(p1 / p2)));
 }
 
-double ChokedOutletPressure(double p1, double resistance) {
-    // The flow is largest where r^2 (resistance + 1 - 2 ln r) = 1, r = P2/P1; with t = 1/r^2, t - ln t =
-    // resistance + 1 and t > 1, which Newton's method solves from above.
-    const double c = resistance + 1;
-    double t = c + std::log(c);
-    for (int i = 0; i < 100; ++i) {
-        const double step = (t - std::log(t) - c) / (1 - 1 / t);
-        t -= step;
-        if (std::fabs(step) <= 1e-15 * t) break;
+namespace {
+// u - ln(1 + u), its leading terms kept for small u, where the difference of the two would lose them.
+double ExcessOverLog1p(double u) {
+    if (u > 0.1) return u - std::log1p(u);
+    // u^2/2 - u^3/3 + u^4/4 ..., each term a tenth of the last or less.
+    double power = -u, sum = 0;
+    for (int k = 2; k < 40; ++k) {
+        power *= -u;  // (-1)^k u^k
+        const double term = power / k;
+        sum += term;
+        if (std::fabs(term) <= 1e-17 * sum) break;
     }
-    return p1 / std::sqrt(t);
+    return sum;
+}
+
+// The choke in u = (P1/P2)^2 - 1. The flow is largest where r^2 (resistance + 1 - 2 ln r) = 1, r = P2/P1, which is
+// u - ln(1 + u) = resistance; u keeps a small resistance's choke apart from P1 (r itself rounds to 1 below 1e-16).
+// The left side rises and bends upward, so Newton's method from above falls straight to the root.
+double ChokedU(double resistance) {
+    if (!(resistance > 0)) return 0;
+    double u = std::sqrt(2 * resistance) + resistance + std::log1p(resistance);
+    for (int i = 0; i < 200; ++i) {
+        const double step = (ExcessOverLog1p(u) - resistance) * (1 + u) / u;
+        u -= step;
+        if (!(std::fabs(step) > 1e-15 * u)) break;
+    }
+    return u;
+}
+}  // namespace
+
+double ChokedOutletPressure(double p1, double resistance) { return p1 / std::sqrt(1 + ChokedU(resistance)); }
+
+double ChokedFlow(double rho1, double resistance, double p1, double diameter) {
+    // At the choke the equation's (P1^2 - P2^2) / (resistance + 2 ln(P1/P2)) is P2^2 exactly.
+    const double area = kPi * diameter * diameter / 4;
+    return area * std::sqrt(rho1 * p1) / std::sqrt(1 + ChokedU(resistance));
 }
 
 std::optional<double> IsothermalOutletPressure(double rho1, double resistance, double p1, double massFlow,
                                                double diameter) {
-    // In the drop's share d = 1 - P2/P1, which keeps small drops exact: G(d) = d (2 - d) - q (C - 2 ln(1 - d)) falls
-    // from 0 to its root and beyond it to the choked share.
+    // In the drop's share d = 1 - P2/P1, which keeps small drops exact: G(d) = d (2 - d) - q (C - 2 ln(1 - d)) rises
+    // from -qC at 0 through its root to the choked share, bending down all the way, so that Newton's method from below
+    // climbs to the root and bisection catches a step from above.
     const double area = kPi * diameter * diameter / 4;
     const double q = massFlow * massFlow / (area * area * rho1 * p1);
-    const double top = 1 - ChokedOutletPressure(p1, resistance) / p1;
+    const double u = ChokedU(resistance), s = std::sqrt(1 + u);
+    // Past the choked flow, whose q is (P2/P1)^2 = 1 / (1 + u), there is no outlet pressure.
+    if (!(q <= 1 / (1 + u))) return std::nullopt;
+    const double top = u / (s * (1 + s));  // 1 - 1/s, without the difference
     auto g = [&](double d) { return d * (2 - d) - q * (resistance - 2 * std::log1p(-d)); };
-    if (g(top) < 0) return std::nullopt;
     double lo = 0, hi = top;
     double d = std::min(top, q * resistance / 2);  // the small-drop answer
     for (int i = 0; i < 200; ++i) {
         const double value = g(d);
         if (value > 0) hi = d; else lo = d;
         const double slope = 2 - 2 * d - 2 * q / (1 - d);
-        double next = slope < 0 ? d - value / slope : (lo + hi) / 2;
+        double next = slope > 0 ? d - value / slope : (lo + hi) / 2;
         if (!(next > lo && next < hi)) next = (lo + hi) / 2;
         if (std::fabs(next - d) <= 1e-16 * d || hi - lo <= 1e-16 * hi) {
             d = next;
@@ -322,7 +415,8 @@ std::optional<double> IsothermalOutletPressure(double rho1, double resistance, d
     return p1 * (1 - d);
 }
 
-GasResult Gas(const GasLine& line) {
+namespace {
+GasResult GasFlow(const GasLine& line) {
     using namespace PressureDrop;
     GasResult r;
     const bool solveFlow = line.outletPsia > 0 && !(line.flowLbPerHr > 0);
@@ -336,6 +430,7 @@ GasResult Gas(const GasLine& line) {
     if (r.error.empty() && !(line.z > 0)) r.error = "the compressibility factor must be above 0";
     if (r.error.empty() && !std::isfinite(line.riseFt)) r.error = "the elevation must be a number";
     if (!r.error.empty()) return r;
+    if (std::isinf(line.lengthFt)) return Refused<GasResult>("the length is out of range", Field::Length);
 
     const double d = line.insideInches, diameter = d * 0.0254;
     const double p1 = line.inletPsia * kPaPerPsi;
@@ -347,15 +442,20 @@ GasResult Gas(const GasLine& line) {
 
     // Re, and so f and the fittings' K, stay the same along an isothermal line: the mass flux and the viscosity do.
     double resistance = 0;
+    Field overflow = Field::None;
     auto resist = [&](double W) {
         r.reynolds = NRe(W, r.inletDensity, line.viscosityCp, d);
         r.friction = FrictionFactor(r.reynolds, std::max(line.roughnessFt, 0.0), d);
-        resistance = r.friction * line.lengthFt / (d / 12);
+        const double straight = r.friction * line.lengthFt / (d / 12);
+        double fittings = 0;
         for (const FittingUse& use : line.fittings)
-            resistance += Resistance(use, r.reynolds, nominal, r.friction) * use.count;
+            fittings += Resistance(use, r.reynolds, nominal, r.friction) * use.count;
+        resistance = straight + fittings;
+        overflow = Overflowing(straight, fittings);
         // A trapped error leaves the page's functions at 0: no flow can be found from there.
-        return r.friction > 0 && r.reynolds > 0 && std::isfinite(resistance);
+        return r.friction > 0 && r.reynolds > 0 && overflow == Field::None;
     };
+    auto outOfRange = [&] { return Refused<GasResult>(OutOfRange(overflow), overflow); };
     auto elevation = [&](double p2) { return perPa * (p1 + p2) / 2 * kGravity * line.riseFt * kMPerFt; };
     if (!(line.lengthFt > 0) && line.fittings.empty()) {
         // Without friction the equation has no drop to give below the choked flow.
@@ -380,6 +480,7 @@ GasResult Gas(const GasLine& line) {
             if (!resist(W)) break;
             if (std::fabs(W - previous) <= 1e-13 * W) break;
         }
+        if (overflow != Field::None) return outOfRange();
         r.chokedOutletPsia = ChokedOutletPressure(p1, resistance) / kPaPerPsi;
         if (!(r.friction >= 0) || !std::isfinite(W)) {
             r.error = "the friction factor does not settle for this line";
@@ -394,6 +495,7 @@ GasResult Gas(const GasLine& line) {
     } else {
         r.flowLbPerHr = line.flowLbPerHr;
         if (!resist(line.flowLbPerHr)) {
+            if (overflow != Field::None) return outOfRange();
             r.error = "the friction factor does not settle for this line";
             return r;
         }
@@ -404,12 +506,12 @@ GasResult Gas(const GasLine& line) {
             // The most the line passes: the choked flow at the friction factor of that flow itself.
             double most = line.flowLbPerHr;
             for (int i = 0; i < 100 && resist(most); ++i) {
-                const double next =
-                    IsothermalFlow(rho1, resistance, p1, ChokedOutletPressure(p1, resistance), diameter) / kKgPerLb * 3600;
+                const double next = ChokedFlow(rho1, resistance, p1, diameter) / kKgPerLb * 3600;
                 const bool settled = std::fabs(next - most) <= 1e-12 * next;
                 most = next;
                 if (settled) break;
             }
+            if (overflow != Field::None) return outOfRange();
             r.chokedFlowLbPerHr = most;
             r.error = "the flow would choke: the line cannot pass it from that inlet pressure";
             return r;
@@ -436,10 +538,12 @@ GasResult Gas(const GasLine& line) {
     r.outletVelocity = PipeVelocity(r.flowLbPerHr, r.outletDensity, d);
 
     const double straightK = r.friction * line.lengthFt / (d / 12);
-    r.parts.push_back({"straight pipe", 1, straightK, r.frictionPsi * straightK / resistance});
+    // A resistance that rounds to 0 (a length of 1e-320 ft) has no drop to share.
+    auto share = [&](double k) { return resistance > 0 ? r.frictionPsi * k / resistance : 0.0; };
+    r.parts.push_back({"straight pipe", 1, straightK, share(straightK)});
     for (const FittingUse& use : line.fittings) {
         const double k = Resistance(use, r.reynolds, nominal, r.friction);
-        r.parts.push_back({use.name, use.count, k, r.frictionPsi * k * use.count / resistance});
+        r.parts.push_back({use.name, use.count, k, share(k * use.count)});
     }
     // What the page's per-100-ft figure says for the inlet density, with the same fittings and rise.
     const double perHundred = zel::Guard("Whole Line: Gas", [&] {
@@ -449,7 +553,15 @@ GasResult Gas(const GasLine& line) {
     r.incompressiblePsi = perHundred * line.lengthFt / 100 + (resistance - straightK) * head +
                           r.inletDensity * line.riseFt / 144;
     r.incompressibleWithin10Percent = std::fabs(r.incompressiblePsi - r.totalPsi) <= 0.1 * std::fabs(r.totalPsi);
+    if (!AllFinite({r.flowLbPerHr, r.outletPsia, r.totalPsi, r.elevationPsi, r.frictionPsi, r.outletDensity,
+                    r.inletVelocity, r.outletVelocity, r.reynolds, r.friction, r.resistance, r.chokedOutletPsia,
+                    r.incompressiblePsi},
+                   r.parts))
+        return Refused<GasResult>(OutOfRange(Field::None));
     return r;
 }
+}  // namespace
+
+GasResult Gas(const GasLine& line) { return Untrapped(GasFlow, line); }
 
 }  // namespace Line

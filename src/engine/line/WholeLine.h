@@ -98,6 +98,10 @@ struct Part {
     double psi = 0;  // all of them
 };
 
+// The input a refusal is about, for each face to name in its own words (--length in zel); None when it is the
+// line as a whole.
+enum class Field { None, Length, Elevation, Fittings };
+
 struct LiquidLine {
     double flowLbPerHr = 0, densityLbPerFt3 = 0, viscosityCp = 0, insideInches = 0, roughnessFt = 0;
     double nominalInches = 0;  // 0: from the inside diameter along schedule 40
@@ -109,6 +113,8 @@ struct LiquidResult {
     double straightPsi = 0, fittingsPsi = 0, elevationPsi = 0, totalPsi = 0;
     std::vector<Part> parts;
     std::string error;  // not empty: no result
+    Field field = Field::None;
+    bool trapped = false;  // the engine trapped (and logged) an error while computing: the error says so
 };
 LiquidResult Liquid(const LiquidLine& line);
 
@@ -132,14 +138,19 @@ struct GasResult {
     bool incompressibleWithin10Percent = false;
     std::vector<Part> parts;  // each part's share of the pressure drop, by its share of the resistance
     std::string error;
+    Field field = Field::None;
+    bool trapped = false;
 };
 GasResult Gas(const GasLine& line);
 
 // The isothermal equation in SI: mass flow (kg/s) from P1 and P2 (Pa), and back; rho1 the inlet density, D in m.
 // `resistance` is fL/D plus the fittings' K.
 double IsothermalFlow(double rho1, double resistance, double p1, double p2, double diameter);
-// The lowest outlet pressure the equation reaches (where the flow chokes), for P1 and the resistance.
+// The lowest outlet pressure the equation reaches (where the flow chokes), for P1 and the resistance; P1 itself
+// for a resistance of 0, where no drop can be had below the choked flow.
 double ChokedOutletPressure(double p1, double resistance);
+// The most the line passes from P1 (kg/s): the flow at that outlet pressure, A sqrt(rho1 P1) P2/P1.
+double ChokedFlow(double rho1, double resistance, double p1, double diameter);
 // The outlet pressure for a mass flow, or nullopt where the flow exceeds the choked flow.
 std::optional<double> IsothermalOutletPressure(double rho1, double resistance, double p1, double massFlow,
                                                double diameter);

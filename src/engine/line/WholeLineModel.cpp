@@ -149,6 +149,10 @@ void WholeLineModel::Calculate() {
     }
     line.fittings = fittings_;
     const Line::LiquidResult r = Line::Liquid(line);
+    if (r.trapped) {
+        message_ = "A calculation failed (see the error log), so there is no result.";
+        return;
+    }
     if (!r.error.empty()) {
         message_ = r.error;
         message_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message_[0])));

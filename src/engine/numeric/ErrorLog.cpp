@@ -1,5 +1,6 @@
 #include "engine/numeric/ErrorLog.h"
 
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@ std::shared_ptr<Sink>& CurrentSink() {
     static std::shared_ptr<Sink> sink;
     return sink;
 }
+
+std::atomic<unsigned long> entriesLogged{0};
 
 std::locale LocaleOrClassic(const std::string& name) {
     try {
@@ -52,12 +55,15 @@ std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink) {
 }
 
 void LogError(std::int16_t number, const std::string& text) {
+    entriesLogged.fetch_add(1, std::memory_order_relaxed);
     try {
         if (auto sink = CurrentSink()) sink->Write(number, text);
     } catch (...) {
         // Logging is the last resort; there is nowhere left to report its own failure.
     }
 }
+
+unsigned long Count() { return entriesLogged.load(std::memory_order_relaxed); }
 
 std::int16_t To16(long number) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(number)); }
 

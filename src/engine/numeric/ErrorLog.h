@@ -47,6 +47,10 @@ std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink);
 // Writes one entry to the current sink. Never throws.
 void LogError(std::int16_t number, const std::string& text);
 
+// How many entries LogError has been given in this process, with or without a sink: a computation that compares
+// it before and after knows that something inside it trapped an error, whose empty result (0) is no figure.
+unsigned long Count();
+
 // Folds an error number of any width into the 16-bit range, as the log stores it.
 std::int16_t To16(long number);
 

@@ -39,6 +39,17 @@ FittingUse Use(const char* text) {
     EXPECT_TRUE(f.use) << text << ": " << f.error;
     return *f.use;
 }
+
+// Water at 10,000 lb/hr in 100 ft of pipe of this inside diameter.
+LiquidLine Water(double insideInches) {
+    LiquidLine line;
+    line.flowLbPerHr = 10000;
+    line.densityLbPerFt3 = 62.4;
+    line.viscosityCp = 1;
+    line.insideInches = insideInches;
+    line.lengthFt = 100;
+    return line;
+}
 }  // namespace
 
 // Every pipe of every schedule, against the published tables as python3-fluids holds them.
@@ -167,12 +178,7 @@ TEST(WholeLineLiquid, PartsAddUpOnThePagesOwnFigure) {
 }
 
 TEST(WholeLineLiquid, BadInputHasNoResult) {
-    LiquidLine good;
-    good.flowLbPerHr = 10000;
-    good.densityLbPerFt3 = 62.4;
-    good.viscosityCp = 1;
-    good.insideInches = 2;
-    good.lengthFt = 100;
+    const LiquidLine good = Water(2);
     struct Case {
         void (*spoil)(LiquidLine&);
         const char* error;
@@ -271,6 +277,142 @@ TEST(WholeLineGas, ChokedAndImpossibleLines) {
     EXPECT_EQ(Gas(g).error, "the temperature must be above absolute zero");
 }
 
+// The choke against u - ln(1 + u) = resistance, u = (P1/P2)^2 - 1, solved to 700 digits with mpmath: from a
+// resistance that rounds away against 1 (where the choked pressure once came out NaN and any flow passed) to one at the
+// top of the range. Just below the choked flow there is an outlet pressure between the choked one and P1; just above,
+// none.
+TEST(WholeLineGas, ChokeFromNoResistanceToTheTopOfTheRange) {
+    struct Case {
+        double resistance, ratio;  // P2/P1 at the choke
+    };
+    const Case cases[] = {{0, 1},
+                          {1e-300, 1},
+                          {1e-40, 1},
+                          {1e-20, 0.99999999992928932},
+                          {1e-9, 0.99997763973688484},
+                          {1, 0.56377693540918529},
+                          {1e3, 0.031498357505120673},
+                          {1e300, 1e-150}};
+    const double p1 = 1e5, rho1 = 1.2, diameter = 0.1;
+    const double sonic = 3.14159265358979323846 * diameter * diameter / 4 * std::sqrt(rho1 * p1);  // kg/s
+    for (const Case& c : cases) {
+        const double choked = ChokedOutletPressure(p1, c.resistance);
+        EXPECT_NEAR(choked / p1, c.ratio, 1e-14 * c.ratio) << c.resistance;
+        const double most = ChokedFlow(rho1, c.resistance, p1, diameter);
+        EXPECT_NEAR(most, sonic * c.ratio, 1e-13 * sonic * c.ratio) << c.resistance;
+        if (c.resistance > 1e6) continue;  // the outlet pressure near such a choke is below the drop's share's grain
+        const auto below = IsothermalOutletPressure(rho1, c.resistance, p1, most * (1 - 1e-6), diameter);
+        ASSERT_TRUE(below) << c.resistance;
+        EXPECT_GE(*below, choked) << c.resistance;
+        EXPECT_LE(*below, p1) << c.resistance;
+        if (p1 - *below > 1e-6 * p1) {  // a drop large enough to give the flow back
+            EXPECT_NEAR(IsothermalFlow(rho1, c.resistance, p1, *below, diameter), most * (1 - 1e-6), 1e-9 * most);
+        }
+        EXPECT_FALSE(IsothermalOutletPressure(rho1, c.resistance, p1, most * (1 + 1e-6), diameter)) << c.resistance;
+    }
+}
+
+// A line whose resistance is next to nothing passes up to the isothermal sonic flow A sqrt(rho1 P1) with no drop to
+// speak of, chokes above it, and reaches no outlet pressure below the inlet's.
+TEST(WholeLineGas, ANearlyFrictionlessLineChokesAtTheSonicFlow) {
+    const GasLine air = AirLine();
+    // In lb/ft3, ft2 and lb/hr: P1 in lbf/ft2 times gc.
+    const double rho1 = 114.696 * 28.9647 / (10.731577089016 * 519.67);
+    const double area = 3.14159265358979323846 * air.insideInches * air.insideInches / 4 / 144;
+    const double sonic = area * std::sqrt(rho1 * 114.696 * 144 * 32.174048556) * 3600;
+    for (double length : {1e-300, 5e-324}) {  // the second's fL/D rounds to 0
+        GasLine g = air;
+        g.lengthFt = length;
+        const GasResult r = Gas(g);
+        ASSERT_EQ(r.error, "") << length;
+        EXPECT_EQ(r.outletPsia, r.inletPsia);
+        EXPECT_EQ(r.totalPsi, 0);
+        for (const Part& part : r.parts) EXPECT_EQ(part.psi, 0) << length;
+        g.flowLbPerHr = 1.01 * sonic;
+        const GasResult choked = Gas(g);
+        EXPECT_EQ(choked.error, "the flow would choke: the line cannot pass it from that inlet pressure") << length;
+        EXPECT_NEAR(choked.chokedFlowLbPerHr, sonic, 1e-6 * sonic) << length;
+        g.flowLbPerHr = 0.99 * sonic;
+        EXPECT_EQ(Gas(g).error, "") << length;
+        g.flowLbPerHr = 0;
+        g.outletPsia = 100;
+        const GasResult solved = Gas(g);
+        EXPECT_EQ(solved.error, "the outlet pressure is below the lowest this line reaches before the flow chokes");
+        EXPECT_EQ(solved.chokedOutletPsia, 114.696) << length;
+    }
+}
+
+// A figure that would leave the range of numbers is refused, naming the input that took it there; a page function
+// that trapped an error leaves no result at all, whatever its empty 0 would have made of the line.
+TEST(WholeLineLimits, OutOfRangeNamesItsFieldAndATrapLeavesNoResult) {
+    zeltest::LogRecorder log;
+    const LiquidLine water = Water(0.5);
+    const FittingUse valves = Use("globe valve:10000");
+    struct Case {
+        const char* name;
+        void (*liquid)(LiquidLine&);  // or
+        void (*gas)(GasLine&);
+        const char* error;
+        Field field;
+        bool trapped;
+    };
+    constexpr const char* kTrapped = "the engine trapped an error, so there is no result";
+    const Case cases[] = {
+        {"infinite length", [](LiquidLine& l) { l.lengthFt = INFINITY; }, nullptr, "the length is out of range",
+         Field::Length, false},
+        {"infinite gas length", nullptr, [](GasLine& g) { g.lengthFt = INFINITY; }, "the length is out of range",
+         Field::Length, false},
+        {"fL/D past the range", [](LiquidLine& l) { l.lengthFt = 1e308; }, nullptr,
+         "the length is too great: the pipe's resistance fL/D is out of range", Field::Length, false},
+        {"gas fL/D past the range", nullptr, [](GasLine& g) { g.lengthFt = 1e308; },
+         "the length is too great: the pipe's resistance fL/D is out of range", Field::Length, false},
+        {"solving a gas flow: its fL/D", nullptr,
+         [](GasLine& g) { g.lengthFt = 1e308, g.flowLbPerHr = 0, g.outletPsia = 1; },
+         "the length is too great: the pipe's resistance fL/D is out of range", Field::Length, false},
+        {"a rise past the range", [](LiquidLine& l) { l.riseFt = 1e308, l.densityLbPerFt3 = 1e3; }, nullptr,
+         "the rise or fall is too great: its share of the pressure drop is out of range", Field::Elevation, false},
+        {"a sum past the range, the pipe the larger", [](LiquidLine& l) { l.lengthFt = 5e307, l.riseFt = 1.7e308; },
+         nullptr, "the line's pressure drop is out of range", Field::Length, false},
+        {"the fittings' K at a Reynolds number of 1e-301", nullptr,
+         [](GasLine& g) {
+             g.lengthFt = 0, g.flowLbPerHr = 1e-305, g.fittings.assign(3, *ParseFitting("globe valve:10000").use);
+         },
+         "the fittings' resistance is out of range (too many, or K too great at this Reynolds number)", Field::Fittings,
+         false},
+        {"inside diameter 1e-300", [](LiquidLine& l) { l.insideInches = 1e-300; }, nullptr, kTrapped, Field::None,
+         true},
+        {"gas inside diameter 1e-300", nullptr, [](GasLine& g) { g.insideInches = 1e-300; }, kTrapped, Field::None,
+         true},
+    };
+    for (const Case& c : cases) {
+        log.entries.clear();
+        std::string error;
+        Field field = Field::None;
+        bool trapped = false;
+        if (c.liquid) {
+            LiquidLine l = water;
+            l.fittings = {valves};
+            c.liquid(l);
+            const LiquidResult r = Liquid(l);
+            EXPECT_EQ(r.totalPsi, 0) << c.name;
+            EXPECT_TRUE(r.parts.empty()) << c.name;
+            error = r.error, field = r.field, trapped = r.trapped;
+        } else {
+            GasLine g = AirLine();
+            c.gas(g);
+            const GasResult r = Gas(g);
+            EXPECT_EQ(r.totalPsi, 0) << c.name;
+            EXPECT_EQ(r.flowLbPerHr, 0) << c.name;
+            EXPECT_TRUE(r.parts.empty()) << c.name;
+            error = r.error, field = r.field, trapped = r.trapped;
+        }
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(field, c.field) << c.name;
+        EXPECT_EQ(trapped, c.trapped) << c.name;
+        EXPECT_EQ(log.entries.empty(), !c.trapped) << c.name;
+    }
+}
+
 namespace {
 // The Pressure Drop page with water in a 2 in line, as the user types it.
 struct WaterPage {
@@ -344,6 +486,28 @@ TEST(WholeLineModelTest, BadInputShowsNoResult) {
     EXPECT_TRUE(none.rows().empty());
     EXPECT_EQ(none.message(),
               "Enter the pipe inside diameter, flow, density and viscosity on the Pressure Drop page first.");
+}
+
+// The page's inside diameter of 1e-300 in: the page's functions trap (and log) and return 0, which made a total of 0.
+TEST(WholeLineModelTest, ATrappedErrorShowsNoTotal) {
+    zeltest::LogRecorder log;
+    WaterPage water;
+    water.page.Type(PressureDropPageModel::Box::PipeId, "1e-300");
+    log.entries.clear();
+    WholeLineModel m(water.page);
+    EXPECT_TRUE(m.rows().empty());
+    EXPECT_EQ(m.message(), "A calculation failed (see the error log), so there is no result.");
+    EXPECT_FALSE(log.entries.empty());
+    EXPECT_EQ(m.Text().find("Total"), std::string::npos);
+    EXPECT_NE(m.Text().find(m.message()), std::string::npos);
+    // A length past the range in metres (feet inside) is said, not summed.
+    WaterPage kpa(1);
+    WholeLineModel metric(kpa.page);
+    metric.TypeLength("1e308");
+    EXPECT_TRUE(metric.rows().empty());
+    EXPECT_EQ(metric.message(), "The length is out of range.");
+    metric.TypeLength("30");
+    EXPECT_FALSE(metric.rows().empty());
 }
 
 TEST(WholeLineModelTest, MetricUnitsFollowThePagesPressureDropUnit) {
