@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
 
@@ -21,6 +22,19 @@ int WriteAll(int fd, const char* data, qint64 size) {
         size -= n;
     }
     return 0;
+}
+
+// Creates a new file named `path` and six random letters, with `mode` as open(2) takes it (the umask applies).
+int CreateBeside(const QByteArray& path, mode_t mode, QByteArray& created) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr int kCount = static_cast<int>(sizeof kLetters) - 1;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = path + '.';
+        for (int i = 0; i < 6; ++i) created += kLetters[QRandomGenerator::system()->bounded(kCount)];
+        const int fd = ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;  // errno is EEXIST
 }
 }  // namespace
 
@@ -48,14 +62,20 @@ ReadResult ReadSmallFile(const QString& path, qint64 maxBytes, QByteArray& text)
 }
 
 int ReplaceWhole(const QString& path, const QByteArray& bytes) {
-    QByteArray temp = (path + ".XXXXXX").toLocal8Bit();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    // The file keeps its permission bits (a user who made it private keeps it so; set-ID bits have no business on a
+    // text file); a new one gets what any new file gets, 0666 less the umask, which the kernel applies. The copy
+    // stays private until it has the old file's bits.
+    const QByteArray name = path.toLocal8Bit();
+    struct stat old {};
+    const bool replacing = ::lstat(name.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    QByteArray temp;
+    const int fd = CreateBeside(name, replacing ? 0600 : 0666, temp);
     if (fd < 0) return errno;
     int error = WriteAll(fd, bytes.constData(), bytes.size());
-    if (!error && ::fchmod(fd, 0644) != 0) error = errno;
+    if (!error && replacing && ::fchmod(fd, old.st_mode & 0777) != 0) error = errno;
     if (!error && ::fsync(fd) != 0) error = errno;  // a full disk may only say so here
     if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::rename(temp.constData(), path.toLocal8Bit().constData()) != 0) error = errno;
+    if (!error && ::rename(temp.constData(), name.constData()) != 0) error = errno;
     if (error) ::unlink(temp.constData());
     return error;
 }

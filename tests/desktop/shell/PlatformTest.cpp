@@ -92,6 +92,42 @@ private slots:
         QVERIFY(Contents(p.ErrorLogPath()).startsWith("5\tfrmZELAssistant: Form_Load\t"));
     }
 
+    // The settings file is replaced whole at every write: the new one keeps the old one's permissions, and a first one
+    // gets 0666 less the umask, as any new file does.
+    void theSettingsFileKeepsItsMode_data() {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("before");  // -1: no file yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("made private") << 022 << 0600 << 0600;
+        QTest::newRow("group may read, others not") << 022 << 0640 << 0640;
+        QTest::newRow("group may write, whatever the umask") << 077 << 0664 << 0664;
+        QTest::newRow("read-only to all") << 0 << 0444 << 0444;
+        QTest::newRow("new, the usual umask") << 022 << -1 << 0644;
+        QTest::newRow("new, a private umask") << 077 << -1 << 0600;
+        QTest::newRow("new, a group umask") << 002 << -1 << 0664;
+    }
+    void theSettingsFileKeepsItsMode() {
+        QFETCH(int, umask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const Platform p = Platform::ForProgramFolder(dir.path());
+        const QByteArray path = p.SettingsPath().toLocal8Bit();
+        if (before >= 0) {
+            Write(p.SettingsPath(), "; mine\n[ZEL]\nTray=old\n");
+            QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(before)), 0);
+        }
+        const mode_t previous = ::umask(static_cast<mode_t>(umask));
+        p.WriteSetting("ZEL", "Tray", "ABC");
+        p.WriteSetting("ZEL", "View", "1");  // and again, over the file the first write made
+        ::umask(previous);
+        struct stat st {};
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        QCOMPARE(static_cast<int>(st.st_mode & 07777), after);
+        QVERIFY(Contents(p.SettingsPath()).contains("Tray=ABC"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
+    }
+
     void aFullDiskKeepsTheSettingsFileWholeAndSaysSo() {
         if (geteuid() != 0) QSKIP("needs root to mount a small tmpfs (run the test command as root)");
         QTemporaryDir dir;
