@@ -31,6 +31,24 @@ TEST(PressureDropFunctions, WaterInATwoInchLine) {
     EXPECT_TRUE(log.entries.empty());
 }
 
+// Colebrook's equation as published, 1/sqrt(f) = -2 log10(eps / (3.7 D) + 2.51 / (Re sqrt(f))), solved apart from the
+// engine (mpmath's root finder, 40 digits): the page's water in 2 in commercial pipe first (Re 31,580). The page's
+// ln 10 of 2.302585 is within 1e-7 of it; 3.71 for 3.7 moves these by 8e-5 to 1e-3.
+TEST(PressureDropFunctions, ColebrookAgainstAnIndependentSolution) {
+    struct Case {
+        double re, roughnessFt, insideInches, f;
+    };
+    const Case cases[] = {{NRe(10000, 62.4, 1, 2), 0.00015, 2, 0.0255137745082},
+                          {1e6, 0.000005, 2, 0.0122799098019},
+                          {5e4, 0.01, 6, 0.0494092573941},
+                          {2500, 0.00015, 1, 0.0475404782354},
+                          {1e8, 0.03, 24, 0.0436900173914}};
+    EXPECT_NEAR(cases[0].re, 31579.8185, 1e-3);
+    for (const Case& c : cases)
+        EXPECT_NEAR(FrictionFactor(c.re, c.roughnessFt, c.insideInches), c.f, 2e-7 * c.f)
+            << c.re << " " << c.roughnessFt;
+}
+
 TEST(PressureDropFunctions, LaminarTurbulentAndUnsettled) {
     EXPECT_DOUBLE_EQ(FrictionFactor(1999, 0.00015, 2), 64 / 1999.0);
     EXPECT_NE(FrictionFactor(2000, 0.00015, 2), 64 / 2000.0);  // 2000 is turbulent
