@@ -16,9 +16,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/if97/If97States.h"
+#include "engine/numeric/ErrorLog.h"
 #include "engine/pages/PageHost.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
@@ -43,13 +46,97 @@ struct Refusals {
     }
 };
 
+// A message with what was typed in it, shown as zel shows it: control characters (C0, DEL, C1, the line separators
+// and the bidirectional overrides) escaped, so that a NUL typed in a name neither ends the message (Python takes it
+// as a C string) nor hides in it. Names come from Python as UTF-8.
+std::string Printable(std::string_view text) {
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto at = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+        };
+        unsigned code = 0;
+        std::size_t length = 0;
+        if (at(0) < 0x20 || at(0) == 0x7f) {
+            code = at(0), length = 1;
+        } else if (at(0) == 0xc2 && at(1) >= 0x80 && at(1) <= 0x9f) {  // U+0080 to U+009F
+            code = at(1), length = 2;
+        } else if (at(0) == 0xe2 && ((at(1) == 0x80 && at(2) >= 0xa8 && at(2) <= 0xae) ||    // U+2028 to U+202E
+                                     (at(1) == 0x81 && at(2) >= 0xa6 && at(2) <= 0xa9))) {  // U+2066 to U+2069
+            code = 0x2000 | ((at(1) & 0x3fu) << 6) | (at(2) & 0x3fu), length = 3;
+        }
+        if (length == 0) {
+            out += text[i];
+            continue;
+        }
+        i += length - 1;
+        if (code == '\n' || code == '\t' || code == '\r') {
+            out += code == '\n' ? "\\n" : code == '\t' ? "\\t" : "\\r";
+        } else {
+            out += code < 0x80 ? "\\x" : "\\u";
+            for (int shift = code < 0x80 ? 4 : 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 15];
+        }
+    }
+    return out;
+}
+
+// A bad argument: ValueError with zel's message.
+[[noreturn]] void Refuse(const std::string& message) { throw py::value_error(Printable(message)); }
+
+// The engine's trapped errors on this thread. The error log's sink counts them, as zel's does, and keeps the first
+// one's place for the warning; each thread its own, as the loops run without the GIL.
+struct Traps {
+    std::size_t count = 0;
+    std::string first = "the engine trapped an error";
+};
+thread_local Traps traps;
+
+void CountTrap(std::int16_t number, const std::string& where) {
+    if (traps.count++ == 0)
+        traps.first = "the engine trapped error " + std::to_string(number) + " in " + std::string(zel::Trim(where));
+}
+
+// Runs body(from, to) over [0, n), `chunk` elements at a time (some 10 ms of work), without the GIL: other Python
+// threads (a threaded dask scheduler, a progress ticker) run meanwhile, as the engine keeps no shared mutable
+// state. Between chunks, with the GIL, it looks for signals, so Ctrl+C ends a long call within a chunk. A call of
+// less than a sixteenth of a chunk keeps the GIL: waiting to take it back could cost more than the work.
+template <class Body>
+void Chunked(std::size_t n, std::size_t chunk, Body&& body) {
+    if (n * 16 < chunk) {
+        body(std::size_t{0}, n);
+        return;
+    }
+    for (std::size_t from = 0; from < n; from += chunk) {
+        {
+            py::gil_scoped_release release;
+            body(from, std::min(n, from + chunk));
+        }
+        if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+    }
+}
+
+// The length that the arrays of one call share: each is read up to it, so a shorter one is refused, not read past
+// its end.
+std::size_t Length(std::initializer_list<std::pair<const char*, const Array*>> arrays) {
+    const auto& [firstName, first] = *arrays.begin();
+    for (const auto& [name, array] : arrays) {
+        if (array->ndim() != 1) Refuse(std::string(name) + " must be a flat array (one dimension)");
+        if (array->size() != first->size())
+            Refuse(std::string(firstName) + " and " + name + " must be arrays of one length; got " +
+                   std::to_string(first->size()) + " and " + std::to_string(array->size()) + " values");
+    }
+    return static_cast<std::size_t>(first->size());
+}
+
 std::int16_t Quantity(const std::optional<std::string>& property, const std::string& from, const std::string& to,
                       bool& known) {
     known = true;
     if (property) {
         std::string error;
         const std::int16_t q = Vocabulary::RequireQuantity(*property, error);
-        if (q < 0) throw py::value_error(error);
+        if (q < 0) Refuse(error);
         return q;
     }
     if (const Vocabulary::Unit* u = Vocabulary::Find(from)) return u->quantity;
@@ -60,7 +147,7 @@ std::int16_t Quantity(const std::optional<std::string>& property, const std::str
 
 const Vocabulary::Unit& Unit(const std::string& name, std::int16_t quantity, bool known = true) {
     const Vocabulary::Lookup found = Vocabulary::Require(name, quantity, known);
-    if (!found.unit) throw py::value_error(found.error);
+    if (!found.unit) Refuse(found.error);
     return *found.unit;
 }
 
@@ -127,74 +214,78 @@ py::tuple Convert(const Array& values, const std::string& from, const std::strin
     const std::int16_t q = Quantity(property, from, to, known);
     const Vocabulary::Unit& a = Unit(from, q, known);
     const Vocabulary::Unit& b = Unit(to, q);
-    if (atmPa <= 0 || !std::isfinite(atmPa)) throw py::value_error("atm must be an absolute pressure above 0 Pa");
+    if (atmPa <= 0 || !std::isfinite(atmPa)) Refuse("atm must be an absolute pressure above 0 Pa");
     Vocabulary::Options options{exact || digits > 0, atmPa};
-    const auto in = values.unchecked<1>();
-    const auto n = static_cast<std::size_t>(in.shape(0));
+    const std::size_t n = Length({{"values", &values}});
     // A pair converted by one factor: as the Units page multiplies, without looking the units up for each value.
-    const bool linear = !exact && digits <= 0 && !a.gauge && !b.gauge && q != UConCalcs::kTemperature &&
-                        (a.catalogueUnit >= 0 || a.base >= 0) && (b.catalogueUnit >= 0 || b.base >= 0);
-    const double factor =
-        linear ? UConCalcs::UnitsConvFac(q, a.catalogueUnit >= 0 ? a.catalogueUnit : a.base,
-                                         b.catalogueUnit >= 0 ? b.catalogueUnit : b.base)
-               : 0;
+    bool linear = !exact && digits <= 0 && !a.gauge && !b.gauge && q != UConCalcs::kTemperature &&
+                  (a.catalogueUnit >= 0 || a.base >= 0) && (b.catalogueUnit >= 0 || b.base >= 0);
+    traps = {};
+    const double factor = linear ? UConCalcs::UnitsConvFac(q, a.catalogueUnit >= 0 ? a.catalogueUnit : a.base,
+                                                           b.catalogueUnit >= 0 ? b.catalogueUnit : b.base)
+                                 : 0;
+    linear = linear && traps.count == 0;  // a factor the engine could not give: each value the engine's own way
     Refusals refused;
     py::array_t<double> result(static_cast<py::ssize_t>(n));
     double* out = result.mutable_data();
     MapAhead(out, n);
     const double* v = values.data();
-    if (linear) {
-        // One factor for every value: a loop the compiler vectorises, then the values it could not convert.
-        const double m1 = a.multiple, m2 = b.multiple;
-        double poisoned = 0;  // NaN once any result is infinite or NaN (x * 0), without a branch in the loop
-        if (m1 == 1 && m2 == 1) {
-            for (std::size_t i = 0; i < n; ++i) {
-                out[i] = v[i] * factor;  // as the page multiplies: the same double
-                poisoned += out[i] * 0;
-            }
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                out[i] = v[i] * m1 * factor / m2;  // zel convert's order: the same double
-                poisoned += out[i] * 0;
-            }
-        }
-        if (std::isnan(poisoned))
-            for (std::size_t i = 0; i < n; ++i)
-                if (!std::isfinite(out[i])) {
-                    refused.Add(std::isfinite(v[i]) ? "a result out of range" : "a value that is not a number");
-                    out[i] = kNaN;
+    std::vector<std::string> texts(text ? n : 0);
+    const bool round = rounded && !options.exact;
+    Chunked(n, 65536, [&](std::size_t from, std::size_t to) {
+        if (linear) {
+            // One factor for every value: a loop the compiler vectorises, then the values it could not convert.
+            const double m1 = a.multiple, m2 = b.multiple;
+            double poisoned = 0;  // NaN once any result is infinite or NaN (x * 0), without a branch in the loop
+            if (m1 == 1 && m2 == 1) {
+                for (std::size_t i = from; i < to; ++i) {
+                    out[i] = v[i] * factor;  // as the page multiplies: the same double
+                    poisoned += out[i] * 0;
                 }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            double r = kNaN;
-            if (!std::isfinite(v[i])) {
-                refused.Add("a value that is not a number");
             } else {
-                const Vocabulary::Result c = Vocabulary::Convert(v[i], a, b, options);
-                if (!c.error.empty()) refused.Add(c.error);
-                else r = c.value;
-                if (!std::isnan(r) && !std::isfinite(r)) {
-                    refused.Add("a result out of range");
-                    r = kNaN;
+                for (std::size_t i = from; i < to; ++i) {
+                    out[i] = v[i] * m1 * factor / m2;  // zel convert's order: the same double
+                    poisoned += out[i] * 0;
                 }
             }
-            out[i] = r;
+            if (std::isnan(poisoned))
+                for (std::size_t i = from; i < to; ++i)
+                    if (!std::isfinite(out[i])) {
+                        refused.Add(std::isfinite(v[i]) ? "a result out of range" : "a value that is not a number");
+                        out[i] = kNaN;
+                    }
+        } else {
+            for (std::size_t i = from; i < to; ++i) {
+                double r = kNaN;
+                const std::size_t trapped = traps.count;
+                if (!std::isfinite(v[i])) {
+                    refused.Add("a value that is not a number");
+                } else {
+                    const Vocabulary::Result c = Vocabulary::Convert(v[i], a, b, options);
+                    // An error the engine trapped (an overflow): the empty result it gave is no answer.
+                    if (!c.error.empty()) refused.Add(c.error);
+                    else if (c.trapped || traps.count != trapped) refused.Add(traps.first);
+                    else r = c.value;
+                    if (!std::isnan(r) && !std::isfinite(r)) {
+                        refused.Add("a result out of range");
+                        r = kNaN;
+                    }
+                }
+                out[i] = r;
+            }
         }
-    }
-    if (digits > 0)  // digits: as zel prints them, read back
-        for (std::size_t i = 0; i < n; ++i)
-            if (std::isfinite(out[i])) out[i] = std::strtod(Vocabulary::ExactText(out[i], digits).c_str(), nullptr);
-    if (text) {
-        std::vector<std::string> texts;
-        texts.reserve(n);
-        for (std::size_t i = 0; i < n; ++i)
-            texts.push_back(std::isnan(out[i])  ? ""
-                            : options.exact     ? Vocabulary::ExactText(out[i], digits)
-                                                : zel::GeneralText(out[i]));
-        return py::make_tuple(texts, refused.count, refused.first);
-    }
-    if (rounded && !options.exact)
-        for (std::size_t i = 0; i < n; ++i) out[i] = Shown(out[i]);
+        if (digits > 0)  // digits: as zel prints them, read back
+            for (std::size_t i = from; i < to; ++i)
+                if (std::isfinite(out[i])) out[i] = std::strtod(Vocabulary::ExactText(out[i], digits).c_str(), nullptr);
+        if (text)
+            for (std::size_t i = from; i < to; ++i)
+                texts[i] = std::isnan(out[i])  ? ""
+                           : options.exact     ? Vocabulary::ExactText(out[i], digits)
+                                               : zel::GeneralText(out[i]);
+        else if (round)
+            for (std::size_t i = from; i < to; ++i) out[i] = Shown(out[i]);
+    });
+    if (text) return py::make_tuple(texts, refused.count, refused.first);
     return py::make_tuple(result, refused.count, refused.first);
 }
 
@@ -206,7 +297,7 @@ std::vector<std::string> Units(const std::optional<std::string>& property) {
     }
     std::string error;
     const std::int16_t q = Vocabulary::RequireQuantity(*property, error);
-    if (q < 0) throw py::value_error(error);
+    if (q < 0) Refuse(error);
     for (std::int16_t u = 0; q < UConCalcs::kPropertyCount && u < UConCalcs::UnitCount(q); ++u)
         names.push_back(UConCalcs::UnitsName(q, u));
     for (const Vocabulary::Unit* u : Vocabulary::Added(q)) names.push_back(u->name());
@@ -258,7 +349,7 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
     };
     auto scale = [](const std::string& name, std::int16_t q, const char* si, const char* what) {
         const Vocabulary::Unit& u = Unit(name, q);
-        if (u.gauge) throw py::value_error(std::string(what) + ": a gauge pressure needs an atmosphere; give an absolute unit");
+        if (u.gauge) Refuse(std::string(what) + ": a gauge pressure needs an atmosphere; give an absolute unit");
         return Scale{&u, Vocabulary::Find(si, q)};
     };
     const Scale P = scale(pUnit, Vocabulary::kPressure, "MPa", "p_unit"), T = scale(tUnit, 6, "K", "T_unit");
@@ -275,30 +366,37 @@ py::tuple If97(const std::string& pair, const Array& first, const Array& second,
     const Kind* kind = nullptr;
     for (const Kind& k : kinds)
         if (pair == k.name) kind = &k;
-    if (!kind) throw py::value_error("give two of p, T, h, s and x, as one of the pairs (p, T), (p, h), (p, s), (h, s), (p, x) or (T, x)");
-    const auto a = first.unchecked<1>(), b = second.unchecked<1>();
-    const auto n = static_cast<std::size_t>(a.shape(0));
+    if (!kind)
+        Refuse("give two of p, T, h, s and x, as one of the pairs (p, T), (p, h), (p, s), (h, s), (p, x) or (T, x)");
+    const std::size_t n = Length({{"first", &first}, {"second", &second}});
+    const double *a = first.data(), *b = second.data();
     const char* keys[] = {"T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu", "k", "x", "region"};
     Columns columns(keys, n);
     Refusals refused;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = a(static_cast<py::ssize_t>(i)), y = b(static_cast<py::ssize_t>(i));
-        const IF97::Point pt = kind->solve(kind->a->In(x), kind->b ? kind->b->In(y) : y);
-        if (!pt.ok()) {
-            refused.Add(pt.error);
-            columns.Missing(i);
-            continue;
+    traps = {};
+    Chunked(n, 32768, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const double x = a[i], y = b[i];
+            const std::size_t trapped = traps.count;
+            const IF97::Point pt = kind->solve(kind->a->In(x), kind->b ? kind->b->In(y) : y);
+            if (!pt.ok() || traps.count != trapped) {
+                refused.Add(pt.ok() ? traps.first : pt.error);
+                columns.Missing(i);
+                continue;
+            }
+            const IF97::State& s = pt.state;
+            double row[] = {T.Out(s.T), P.Out(s.p), H.Out(s.h), S.Out(s.s), H.Out(pt.u), s.v, s.rho, S.Out(s.cp),
+                            S.Out(s.cv), s.w, s.mu, s.k, pt.x >= 0 ? pt.x : kNaN, static_cast<double>(s.region)};
+            // The given values as given, as zel if97 shows them: converted there and back they could differ in the last
+            // digit.
+            auto column = [](char name) {
+                return name == 'T' ? 0 : name == 'p' ? 1 : name == 'h' ? 2 : name == 's' ? 3 : 12;
+            };
+            row[column(pair[0])] = x;
+            if (column(pair[1]) != 12 || pt.x >= 0) row[column(pair[1])] = y;
+            for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
         }
-        const IF97::State& s = pt.state;
-        double row[] = {T.Out(s.T), P.Out(s.p), H.Out(s.h), S.Out(s.s), H.Out(pt.u), s.v, s.rho, S.Out(s.cp),
-                        S.Out(s.cv), s.w, s.mu, s.k, pt.x >= 0 ? pt.x : kNaN, static_cast<double>(s.region)};
-        // The given values as given, as zel if97 shows them: converted there and back they could differ in the last
-        // digit.
-        auto column = [](char name) { return name == 'T' ? 0 : name == 'p' ? 1 : name == 'h' ? 2 : name == 's' ? 3 : 12; };
-        row[column(pair[0])] = x;
-        if (column(pair[1]) != 12 || pt.x >= 0) row[column(pair[1])] = y;
-        for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
-    }
+    });
     return py::make_tuple(columns.Dict(), refused.count, refused.first);
 }
 
@@ -318,7 +416,7 @@ int PageUnit(const char* what, const Items& items, const std::vector<const char*
     std::string error;
     const int i = Vocabulary::PageItem({what, {items.begin(), items.end()}, vocabulary, std::move(shortNames)}, name,
                                        true, error);
-    if (i < 0) throw py::value_error(error);
+    if (i < 0) Refuse(error);
     return i;
 }
 
@@ -333,16 +431,19 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const Array& 
     const std::array<std::string, 3> modes{"pressure", "temperature", "superheated"};
     const auto at = std::find(modes.begin(), modes.end(), mode);
     if (at == modes.end())
-        throw py::value_error("unknown steam calculation '" + mode + "'; accepted: pressure, temperature, superheated");
+        Refuse("unknown steam calculation '" + mode + "'; accepted: pressure, temperature, superheated");
     const int option = static_cast<int>(at - modes.begin());
     const int tu = PageUnit("temperature unit", Steam::kTempUnitNames, Steam::kTempUnitVocabulary, tempUnit,
                             {"F", "C", "R", "K"});
     const int pu = PageUnit("pressure unit", Steam::kPrUnitNames, Steam::kPrUnitVocabulary, prUnit);
     const std::array<std::string, 3> systems{"english", "si", "metric"};
     const auto sys = std::find(systems.begin(), systems.end(), system);
-    if (sys == systems.end()) throw py::value_error("unknown unit system '" + system + "'; accepted: english, si, metric");
+    if (sys == systems.end()) Refuse("unknown unit system '" + system + "'; accepted: english, si, metric");
     if (atm && !Steam::IsGauge(pu))
-        throw py::value_error("--atm applies to gauge pressure units only (psig, atm g, Bars g, kPa g, kg/cm2 g)");
+        Refuse("--atm applies to gauge pressure units only (psig, atm g, Bars g, kPa g, kg/cm2 g)");
+    const std::size_t n = Length({{"first", &first}, {"second", &second}});
+    const double *a = first.data(), *b = second.data();
+    traps = {};  // from here: a trap while the page is set up leaves no answer for any value
     MessageHost host;
     SteamPageModel page(host, '.');
     page.SetFormLoading(true);
@@ -352,28 +453,31 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const Array& 
     page.SelectUnit(0, tu);
     page.SelectUnit(1, pu);
     page.SelectUnitSystem(static_cast<int>(sys - systems.begin()));
-    const auto a = first.unchecked<1>(), b = second.unchecked<1>();
-    const auto n = static_cast<std::size_t>(a.shape(0));
+    const std::size_t setUp = traps.count;
     const char* keys[] = {"saturation", "h_liquid", "h_vapor",  "rho_liquid", "rho_vapor", "cp_liquid",
                           "cp_vapor",   "mu_liquid", "mu_vapor", "k_liquid",   "k_vapor"};
     Columns columns(keys, n);
     Refusals refused;
-    for (std::size_t i = 0; i < n; ++i) {
-        host.message.clear();
-        if (atm) page.TypeAtmPr(Text(*atm));
-        page.TypeIn(0, Text(a(static_cast<py::ssize_t>(i))));
-        if (option == 2) page.TypeIn(1, Text(b(static_cast<py::ssize_t>(i))));
-        page.PressCalculate(false);
-        if (!host.message.empty()) {
-            refused.Add(host.message);
-            columns.Missing(i);
-            continue;
+    Chunked(n, 1024, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            host.message.clear();
+            const std::size_t trapped = setUp ? 0 : traps.count;
+            if (atm) page.TypeAtmPr(Text(*atm));
+            page.TypeIn(0, Text(a[i]));
+            if (option == 2) page.TypeIn(1, Text(b[i]));
+            page.PressCalculate(false);
+            if (!host.message.empty() || traps.count != trapped) {
+                refused.Add(host.message.empty() ? traps.first : host.message);
+                columns.Missing(i);
+                continue;
+            }
+            const std::string& sentence = page.lblOut(0).caption;  // "... = 212.00 ..." : its first number
+            const auto eq = sentence.find("= ");
+            columns[0][i] = eq == std::string::npos ? kNaN : zel::LeadingNumber(sentence.substr(eq + 2), '.');
+            for (int cell = 0; cell < 10; ++cell)
+                columns[static_cast<std::size_t>(cell) + 1][i] = Number(page.cell(cell));
         }
-        const std::string& sentence = page.lblOut(0).caption;  // "... = 212.00 ..." : its first number
-        const auto eq = sentence.find("= ");
-        columns[0][i] = eq == std::string::npos ? kNaN : zel::LeadingNumber(sentence.substr(eq + 2), '.');
-        for (int cell = 0; cell < 10; ++cell) columns[static_cast<std::size_t>(cell) + 1][i] = Number(page.cell(cell));
-    }
+    });
     return py::make_tuple(columns.Dict(), refused.count, refused.first);
 }
 
@@ -386,10 +490,13 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
     using List = PressureDropPageModel::List;
     using Box = PressureDropPageModel::Box;
     const int m = material ? PageUnit("material", kMaterials, {}, *material) : roughness ? kUserDefined : 0;
-    if (m == kUserDefined && !roughness) throw py::value_error("--material \"User Defined\" needs --roughness (in feet)");
+    if (m == kUserDefined && !roughness) Refuse("--material \"User Defined\" needs --roughness (in feet)");
     if (m != kUserDefined && roughness)
-        throw py::value_error("--roughness goes with no --material or with --material \"User Defined\"");
-    if (roughness && !(*roughness >= 0)) throw py::value_error("--roughness must not be below 0");
+        Refuse("--roughness goes with no --material or with --material \"User Defined\"");
+    if (roughness && !(*roughness >= 0)) Refuse("--roughness must not be below 0");
+    const std::size_t n = Length({{"id", &id}, {"flow", &flow}, {"density", &density}, {"viscosity", &viscosity}});
+    const double* const values[] = {id.data(), flow.data(), density.data(), viscosity.data()};
+    traps = {};  // from here: a trap while the page is set up leaves no answer for any set of values
     MessageHost host;
     PressureDropPageModel page(host, '.');
     page.Startup();
@@ -401,45 +508,43 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
     page.Select(List::PressureDrop, PageUnit("--pdrop-unit", kPressureDropUnits, {}, pdropUnit));
     page.Select(List::Material, m);
     if (m == kUserDefined) page.Type(Box::Roughness, Text(*roughness));
-    const auto d = id.unchecked<1>(), w = flow.unchecked<1>(), r = density.unchecked<1>(), v = viscosity.unchecked<1>();
-    const auto n = static_cast<std::size_t>(d.shape(0));
+    const std::size_t setUp = traps.count;
     const char* keys[] = {"velocity", "pressure_drop", "reynolds", "friction_factor"};
     Columns columns(keys, n);
     Refusals refused;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto k = static_cast<py::ssize_t>(i);
-        const double values[] = {d(k), w(k), r(k), v(k)};
-        const char* names[] = {"--id", "--flow", "--density", "--viscosity"};
-        std::string bad;
-        for (int j = 0; j < 4 && bad.empty(); ++j)
-            if (!(values[j] > 0)) bad = std::string(names[j]) + " must be above 0";
-        if (!bad.empty()) {
-            refused.Add(bad);
-            columns.Missing(i);
-            continue;
+    Chunked(n, 2048, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const char* names[] = {"--id", "--flow", "--density", "--viscosity"};
+            std::string bad;
+            for (std::size_t j = 0; j < 4 && bad.empty(); ++j)
+                if (!(values[j][i] > 0)) bad = std::string(names[j]) + " must be above 0";
+            if (!bad.empty()) {
+                refused.Add(bad);
+                columns.Missing(i);
+                continue;
+            }
+            host.message.clear();
+            const std::size_t trapped = setUp ? 0 : traps.count;
+            // The diameter first: typed later, the pass would ask for it.
+            const Box boxes[] = {Box::PipeId, Box::Flow, Box::Density, Box::Viscosity};
+            for (std::size_t j = 0; j < 4; ++j) page.Type(boxes[j], Text(values[j][i]));
+            if (!host.message.empty() || traps.count != trapped) {
+                refused.Add(host.message.empty() ? traps.first : host.message);
+                columns.Missing(i);
+                continue;
+            }
+            const double row[] = {Number(page.lblVelocityVal()), Number(page.lblPressDropValue()),
+                                  Number(page.lblReNoVal()), Number(page.lblFricFacVal())};
+            for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
         }
-        host.message.clear();
-        // The diameter first: typed later, the pass would ask for it.
-        page.Type(Box::PipeId, Text(d(k)));
-        page.Type(Box::Flow, Text(w(k)));
-        page.Type(Box::Density, Text(r(k)));
-        page.Type(Box::Viscosity, Text(v(k)));
-        if (!host.message.empty()) {
-            refused.Add(host.message);
-            columns.Missing(i);
-            continue;
-        }
-        const double row[] = {Number(page.lblVelocityVal()), Number(page.lblPressDropValue()),
-                              Number(page.lblReNoVal()), Number(page.lblFricFacVal())};
-        for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
-    }
+    });
     return py::make_tuple(columns.Dict(), refused.count, refused.first);
 }
 
 double PressurePa(const std::string& text) {
     const auto pa = Vocabulary::PressureInPascals(text);
     if (!pa || *pa <= 0)
-        throw py::value_error("atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" +
+        Refuse("atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" +
                               text + "'");
     return *pa;
 }
@@ -457,6 +562,7 @@ std::size_t ShownDisagreements(const Array& values) {
 
 PYBIND11_MODULE(_zel, m) {
     m.doc() = "The compiled core of the zel package: see zel's own docstrings.";
+    ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>(CountTrap));
     m.def("convert", &Convert, py::arg("values"), py::arg("from_unit"), py::arg("to_unit"), py::arg("property"),
           py::arg("exact"), py::arg("digits"), py::arg("text"), py::arg("atm_pa"), py::arg("rounded"));
     m.def("units", &Units, py::arg("property"));

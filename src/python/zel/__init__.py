@@ -1,10 +1,13 @@
 """ZEL Assistant's engine in Python: unit conversion with the Units page's factors and IAPWS-IF97 steam states,
 vectorised over NumPy arrays.
 
-Each function takes a number or anything NumPy makes an array of (any shape; arrays broadcast against each other)
-and returns a float, or an array of the broadcast shape. Bad arguments raise ValueError with the message the zel
-command prints; inside an array, a value that is refused becomes NaN, and the call warns once, naming how many
-and why.
+Each function takes a real number (an int, a float, a NumPy integer or float, Decimal, Fraction) or an array of
+them (any shape; arrays broadcast against each other) and returns a float, or an array of the broadcast shape.
+Anything else (a bool, a string, a complex number, a date) raises TypeError naming the argument; bad values raise
+ValueError with the message the zel command prints. Inside an array, a value that is refused, or whose computation
+the engine trapped (an overflow, a division by zero), becomes NaN, and the call warns once, naming how many and why.
+The work runs without the GIL, so threads (dask's threaded scheduler) compute side by side, and Ctrl+C ends a long
+call at once.
 
 >>> import zel
 >>> zel.convert(12, "in", "ft")
@@ -18,19 +21,13 @@ array([0.14504, 0.29008])
 >>> round(float(zel.if97.state(p=10, h=3000)["T"]), 6)
 643.486114
 """
-import warnings
-
 import numpy as np
 
 from . import _zel
 from . import if97
+from . import _args
 
 __all__ = ["convert", "units", "if97", "steam", "pdrop"]
-
-
-def _refused(count, why, what):
-    if count:
-        warnings.warn(f"{count} {what} refused (NaN): {why}", RuntimeWarning, stacklevel=3)
 
 
 def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=None, text=False, atm="1 atm",
@@ -52,27 +49,31 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
     >>> convert([[1], [2]], "MW", "hp").shape
     (2, 1)
     """
-    if not isinstance(from_unit, str) or not isinstance(to_unit, str):
-        raise TypeError("from_unit and to_unit must be unit names (str)")
-    if property is not None and not isinstance(property, str):
-        raise TypeError("property must be a property name (str) or None")
-    if digits is not None and not (isinstance(digits, (int, np.integer)) and 1 <= digits <= 17):
-        raise ValueError("digits must be a whole number from 1 to 17")
-    atm_pa = _zel.pressure_pa(str(atm))
+    from_unit, to_unit = _args.name(from_unit, "from_unit"), _args.name(to_unit, "to_unit")
+    property = _args.name(property, "property", optional=True)
+    exact, as_text, rounded = _args.flag(exact, "exact"), _args.flag(text, "text"), _args.flag(rounded, "rounded")
+    if digits is not None:
+        if not isinstance(digits, (int, np.integer)) or isinstance(digits, bool):
+            raise TypeError(f"digits must be a whole number from 1 to 17 or None, not {type(digits).__name__}")
+        if not 1 <= digits <= 17:
+            raise ValueError("digits must be a whole number from 1 to 17")
+    if not isinstance(atm, str):
+        raise TypeError(f"atm must be a pressure with its unit (str), such as \"14.2 psia\", not {type(atm).__name__}")
+    atm_pa = _zel.pressure_pa(_args.name(atm, "atm"))
     scalar = np.ndim(value) == 0
-    array = np.asarray(value, dtype=np.float64)
+    array = _args.numbers(value, "value")
     out, count, why = _zel.convert(np.ascontiguousarray(array).reshape(-1), from_unit, to_unit, property,
-                                   bool(exact), int(digits or 0), bool(text), float(atm_pa), bool(rounded))
-    _refused(count, why, "value" if count == 1 else "values")
-    if text:
+                                   exact, int(digits or 0), as_text, float(atm_pa), rounded)
+    _args.refused(count, why, "value", "values")
+    if as_text:
         texts = np.array(out, dtype=object).reshape(array.shape)
         return texts.item() if scalar else texts
     result = np.asarray(out).reshape(array.shape)
     return float(result) if scalar else result
 
 
-def _flat(*values):
-    arrays = np.broadcast_arrays(*[np.asarray(v, dtype=np.float64) for v in values])
+def _flat(**values):
+    arrays = np.broadcast_arrays(*[_args.numbers(v, name) for name, v in values.items()])
     return arrays[0].shape, [np.ascontiguousarray(a).reshape(-1) for a in arrays]
 
 
@@ -95,14 +96,16 @@ def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia
     >>> steam("superheated", [650, 700], 250)["h_vapor"].shape
     (2,)
     """
+    mode = _args.name(mode, "mode")
     if mode == "superheated" and second is None:
         raise ValueError("'steam superheated' takes a temperature and a pressure")
     if mode != "superheated" and second is not None:
         raise ValueError(f"'steam {mode}' takes one value")
-    shape, (a, b) = _flat(first, first if second is None else second)
-    columns, count, why = _zel.steam(mode, a, b, temperature_unit, pressure_unit, units,
-                                     None if atm is None else float(atm))
-    _refused(count, why, "value" if count == 1 else "values")
+    shape, (a, b) = _flat(first=first, second=first if second is None else second)
+    columns, count, why = _zel.steam(mode, a, b, _args.name(temperature_unit, "temperature_unit"),
+                                     _args.name(pressure_unit, "pressure_unit"), _args.name(units, "units"),
+                                     None if atm is None else _args.number(atm, "atm"))
+    _args.refused(count, why, "value", "values")
     return _shaped(columns, shape)
 
 
@@ -117,10 +120,13 @@ def pdrop(id, flow, density, viscosity, *, material=None, roughness=None, id_uni
     >>> round(float(pdrop(2, 10000, 62.4, 1, material="Commercial Pipe")["pressure_drop"]), 3)
     0.429
     """
-    shape, flat = _flat(id, flow, density, viscosity)
-    columns, count, why = _zel.pdrop(*flat, material, None if roughness is None else float(roughness), id_unit,
-                                     flow_unit, density_unit, viscosity_unit, velocity_unit, pdrop_unit)
-    _refused(count, why, "set of values" if count == 1 else "sets of values")
+    shape, flat = _flat(id=id, flow=flow, density=density, viscosity=viscosity)
+    names = dict(id_unit=id_unit, flow_unit=flow_unit, density_unit=density_unit, viscosity_unit=viscosity_unit,
+                 velocity_unit=velocity_unit, pdrop_unit=pdrop_unit)
+    columns, count, why = _zel.pdrop(*flat, _args.name(material, "material", optional=True),
+                                     None if roughness is None else _args.number(roughness, "roughness"),
+                                     *[_args.name(v, what) for what, v in names.items()])
+    _args.refused(count, why, "set of values", "sets of values")
     return _shaped(columns, shape)
 
 
@@ -132,4 +138,4 @@ def units(property=None):
     >>> "kPa" in units("pressure")
     True
     """
-    return _zel.units(property)
+    return _zel.units(_args.name(property, "property", optional=True))

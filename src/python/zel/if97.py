@@ -7,11 +7,10 @@
 >>> if97.state(p=[1, 10], T=500)["h"].shape
 (2,)
 """
-import warnings
-
 import numpy as np
 
 from . import _zel
+from . import _args
 
 __all__ = ["state"]
 
@@ -37,14 +36,11 @@ def state(*, p=None, T=None, h=None, s=None, x=None, p_unit="MPa", T_unit="K", h
     if pair not in _PAIRS:
         raise ValueError("give two of p, T, h, s and x, as one of the pairs (p, T), (p, h), (p, s), (h, s), (p, x) "
                          "or (T, x)")
-    for name in ("p_unit", "T_unit", "h_unit", "s_unit"):
-        if not isinstance(locals()[name], str):
-            raise TypeError(f"{name} must be a unit name (str)")
-    a, b = np.broadcast_arrays(np.asarray(given[pair[0]], dtype=np.float64), np.asarray(given[pair[1]], dtype=np.float64))
+    units = [_args.name(u, what) for u, what in ((p_unit, "p_unit"), (T_unit, "T_unit"), (h_unit, "h_unit"),
+                                                 (s_unit, "s_unit"))]
+    a, b = np.broadcast_arrays(_args.numbers(given[pair[0]], pair[0]), _args.numbers(given[pair[1]], pair[1]))
     shape = a.shape
     columns, count, why = _zel.if97("".join(pair), np.ascontiguousarray(a).reshape(-1),
-                                    np.ascontiguousarray(b).reshape(-1), p_unit, T_unit, h_unit, s_unit)
-    if count:
-        warnings.warn(f"{count} {'state' if count == 1 else 'states'} refused (NaN): {why}", RuntimeWarning,
-                      stacklevel=2)
+                                    np.ascontiguousarray(b).reshape(-1), *units)
+    _args.refused(count, why, "state", "states")
     return {key: np.asarray(column).reshape(shape) for key, column in columns.items()}

@@ -1,0 +1,75 @@
+"""What the zel functions take, checked before the engine sees it: real numbers (Python's and NumPy's integers and
+floats, Decimal and Fraction), names as str, flags as bool. Anything else is a TypeError naming the argument, as
+NumPy would otherwise take a bool, a date, a complex or a string of digits for a number without a word."""
+import decimal
+import math
+import numbers as _numbers
+import warnings
+
+import numpy as np
+
+
+def _real(v):
+    return isinstance(v, (_numbers.Real, decimal.Decimal)) and not isinstance(v, (bool, np.bool_))
+
+
+def _float(v):
+    try:
+        return float(v)
+    except OverflowError:  # an integer or fraction past the double range, as float(Decimal) gives it
+        return math.inf if v > 0 else -math.inf
+
+
+_ALL_REAL = object()
+
+
+def numbers(value, name):
+    """value as a float64 array of its shape, or TypeError."""
+    array = np.asarray(value)
+    kind = array.dtype.kind
+    if kind in "iuf" and isinstance(value, (list, tuple)):
+        array = np.asarray(value, dtype=object)  # NumPy makes [1.0, True] two floats: each element is looked at
+        kind = "O"
+    if kind in "iuf":
+        return array.astype(np.float64, copy=False)
+    if kind == "O":
+        bad = next((v for v in array.flat if not _real(v)), _ALL_REAL)
+        if bad is _ALL_REAL:
+            return np.fromiter((_float(v) for v in array.flat), np.float64, count=array.size).reshape(array.shape)
+        what = type(bad).__name__
+    elif array.ndim == 0:
+        what = array.dtype.type.__name__ if isinstance(value, np.ndarray) else type(value).__name__
+    else:
+        what = f"an array of {array.dtype.type.__name__}"
+    raise TypeError(f"{name} takes real numbers (a number or an array of them), not {what}")
+
+
+def number(value, name):
+    """value as one float, or TypeError."""
+    array = numbers(value, name)
+    if array.ndim != 0:
+        raise TypeError(f"{name} takes one real number, not an array")
+    return float(array)
+
+
+def name(value, what, optional=False):
+    """A name, as str (None too where optional), or TypeError. A lone surrogate, which has no UTF-8, is written out
+    as \\udXXX so that the name is refused in zel's words."""
+    if value is None and optional:
+        return None
+    if not isinstance(value, str):
+        raise TypeError(f"{what} must be a name (str){' or None' if optional else ''}, not {type(value).__name__}")
+    return value.encode("utf-8", "backslashreplace").decode("utf-8")
+
+
+def flag(value, name):
+    """True or False, or TypeError (the string "False" would otherwise be true)."""
+    if not isinstance(value, (bool, np.bool_)):
+        raise TypeError(f"{name} must be True or False, not {type(value).__name__}")
+    return bool(value)
+
+
+def refused(count, why, one, many):
+    """The call's one warning for its elements left NaN, from the public function's caller."""
+    if count:
+        warnings.warn(f"{count} {one if count == 1 else many} refused (NaN): {why}", RuntimeWarning, stacklevel=3)
