@@ -11,7 +11,7 @@ cd "$src" || exit 2
 declare -A allowed=(
   [engine]="engine/"
   [cli]="engine/ cli/"
-  [python]="engine/"
+  [python]="engine/ python/"
   [desktop/kit]="engine/ desktop/kit/"
   [desktop/pages]="engine/ desktop/kit/ desktop/pages/"
   [desktop/online]="engine/ desktop/kit/ desktop/online/"
