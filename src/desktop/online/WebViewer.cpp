@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/web/HtmlBounds.h"
+#include "desktop/online/PageDocument.h"
 
 WebViewer::WebViewer(Fetcher* network, QWidget* parent) : QTextBrowser(parent), network_(network) {
     setOpenLinks(false);  // every link goes through DoClickURL
@@ -151,12 +151,29 @@ void WebViewer::TextArrived(Fetch* reply) {
     if (where.scheme() != "http" && where.scheme() != "https") return End(PageLoadFailed);
     imageData_.clear();
     current_ = where;
-    document()->setBaseUrl(where);
     status_ = LoadingText;
-    const std::string bounded = Web::BoundNesting(std::string_view(pageBytes_.constData(), pageBytes_.size()));
+    ShowBounded([this](QTextDocument& doc) {
+        PageDocument::FillOutside(doc, std::string_view(pageBytes_.constData(), pageBytes_.size()));
+    });
     pageBytes_.clear();
-    setHtml(QString::fromUtf8(bounded.data(), static_cast<qsizetype>(bounded.size())));
     FetchImages();
+}
+
+void WebViewer::ShowBounded(const std::function<void(QTextDocument&)>& fill) {
+    // A document of its own, read and bounded before the viewer lays it out: setHtml would lay out as it reads.
+    // Its parent is the viewer, so its resources come through loadResource as the viewer's own document's do.
+    QTextDocument* old = document();
+    auto* doc = new QTextDocument(this);
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDefaultStyleSheet(old->defaultStyleSheet());
+    doc->setDocumentMargin(old->documentMargin());
+    doc->setIndentWidth(old->indentWidth());
+    doc->setBaseUrl(current_);
+    fill(*doc);
+    const bool ours = old->parent() == this;  // else the text control's first one, which it deletes itself
+    setDocument(doc);
+    if (ours) delete old;
 }
 
 void WebViewer::FetchImages() {
@@ -213,9 +230,9 @@ void WebViewer::PictureDecoded(int generation, const QUrl& url, const QImage& im
     }
     if (--picturesPending_ == 0) {
         images_.clear();
-        // Lay the page out again with its pictures.
+        // Lay the page out again with its pictures: read again, so bounded again.
         const QString html = toHtml();
-        setHtml(html);
+        ShowBounded([&html](QTextDocument& doc) { PageDocument::Fill(doc, html); });
         End(PageIsLoaded);
     }
 }

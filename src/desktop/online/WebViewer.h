@@ -73,6 +73,8 @@ private:
     void PictureDecoded(int generation, const QUrl& url, const QImage& image);
     Fetch* Get(const QUrl& url, qint64 limit);
     static QVariant Refused(int type);
+    // Shows the document that `fill` reads into a new one, in place of the viewer's.
+    void ShowBounded(const std::function<void(QTextDocument&)>& fill);
     void FetchImages();
     void End(Status status);
     void AbortLoads(bool announce = true);  // a load cut short by a new one ends as cancelled

@@ -21,7 +21,9 @@
 #include <memory>
 #include <thread>
 
+#include "desktop/online/LoosePages.h"
 #include "desktop/online/NetworkModule.h"
+#include "desktop/online/PageDocument.h"
 #include "desktop/online/WebViewer.h"
 
 namespace {
@@ -339,6 +341,36 @@ private slots:
             if (kMeasured && (pauses.longest >= 1000 || growth >= 64 * 1024)) failed << report.last();
         }
         qInfo().noquote() << "longest pause and peak growth:" << report.join("; ");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join("; ")));
+    }
+
+    void looseSpellingsOfDeepNestingNeitherFreezeNorNestPastTheBounds() {
+        // Qt's reader takes each of these for tables, lists or frames (or grids, spans and lengths) whose layout
+        // takes seconds to minutes unbounded; 22 levels of "< table>< tr>< td>" are 426 bytes.
+        const QList<LoosePage> pages = LoosePages();
+        server_->route = [&](QTcpSocket* s, const QByteArray& path) {
+            Reply(s, "text/html", pages.value(path.mid(1).toInt()).html);
+        };
+        viewer_->setTimeBound(30000);
+        QStringList report, failed;
+        for (int i = 0; i < pages.size(); ++i) {
+            PauseMeter pauses;
+            const int ended = Load("/" + QString::number(i), 60000);
+            viewer_->repaint();
+            QTest::qWait(20);
+            const PageDocument::Measure m = PageDocument::Measured(*viewer_->document());
+            report << QString("%1: %2 ms").arg(pages[i].name).arg(pauses.longest);
+            if (ended != WebViewer::PageIsLoaded || !m.Within() || !viewer_->toPlainText().contains("deep words") ||
+                (kMeasured && pauses.longest >= 1000))
+                failed << QString("%1 (ended %2, frames %3, lists %4, cells %5, length %6)")
+                              .arg(report.last())
+                              .arg(ended)
+                              .arg(m.frames)
+                              .arg(m.lists)
+                              .arg(m.cells)
+                              .arg(m.length);
+        }
+        qInfo().noquote() << "longest pause:" << report.join("; ");
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join("; ")));
     }
 

@@ -90,3 +90,48 @@ TEST(HtmlBounds, LongWordsBreakAndLongPagesEnd) {
     EXPECT_EQ(Count(Web::BoundNesting(small), "<b>") + Count(Web::BoundNesting(small), "</b>"), Web::kMaxTags);
     EXPECT_EQ(Web::BoundNesting("a<p title=\"" + std::string(100000, 'x') + "\">b"), "a b");
 }
+
+TEST(HtmlBounds, TagsAreReadAsQtsReaderReadsThem) {
+    // Spellings Qt takes for a table: each counts as one, so 25 levels keep kMaxNesting of them.
+    for (const std::string open : {"< table>", "<\ntable>", "<\ttable\t>", "<\xc2\xa0table>", "<\xe3\x80\x80table>",
+                                   "<TABLE>", "<Table border=1\n>"}) {
+        const std::string bounded = Web::BoundNesting(Nested(open + "<tr><td>", "", 25, "deep"));
+        EXPECT_EQ(Count(bounded, open), Web::kMaxNesting) << open;
+        EXPECT_NE(bounded.find("deep"), std::string::npos);
+    }
+    // A name the reader may decode into any element is dropped, and so is its end.
+    for (const std::string open : {"<t&#97;ble>", "<&#x74;able>", "<\"table\">", "<'table'>", "<b)>"})
+        EXPECT_EQ(Count(Web::BoundNesting(open + "x</t&#97;ble>"), "<"), 0) << open;
+    // A quoted value may hold '>': the tag ends where the reader ends it, so end tags inside it end nothing.
+    const std::string hidden = Nested("<table><tr><td><b title=\"></td></tr></table>\">", "", 25, "deep");
+    EXPECT_EQ(Count(Web::BoundNesting(hidden), "<table>"), Web::kMaxNesting);
+    EXPECT_EQ(Web::BoundNesting("<p title='a>b'>x</p>"), "<p title='a>b'>x</p>");
+    // Tags in a script or a style are tags to the reader too.
+    EXPECT_EQ(Count(Web::BoundNesting("<script>" + Nested("<table><tr><td>", "", 25, "x")), "<table>"),
+              Web::kMaxNesting);
+}
+
+TEST(HtmlBounds, TablesKeepABoundedGrid) {
+    // Spans within kMaxSpan and plain stay; larger or unreadable ones (an entity, a quoted name) go.
+    EXPECT_EQ(Web::BoundNesting("<table><tr><td colspan=3 rowspan=\"2\">x</table>"),
+              "<table><tr><td colspan=3 rowspan=\"2\">x</table>");
+    for (const std::string span :
+         {"colspan=100000", "ROWSPAN=65", "colspan=\"1&#48;00\"", "c&#111;lspan=9", "\"colspan\"=9", "colspan = -1"})
+        EXPECT_EQ(Web::BoundNesting("<table><tr><td " + span + " width=5>x</table>"),
+                  "<table><tr><td width=5>x</table>")
+            << span;
+    // The reader fills every row to the widest: one long row over many short ones is rows x widest cells.
+    std::string grid = "<table><tr>";
+    for (int i = 0; i < 150; ++i) grid += "<td>x";
+    for (int i = 0; i < 150; ++i) grid += "<tr><td>y";
+    const std::string bounded = Web::BoundNesting(grid);
+    long rows = 0, widest = 0;
+    for (std::size_t at = bounded.find("<tr>"); at != std::string::npos; ++rows) {
+        const std::size_t next = bounded.find("<tr>", at + 1);
+        widest = std::max<long>(widest, Count(bounded.substr(at, next - at), "<td>"));
+        at = next;
+    }
+    EXPECT_GT(rows, 10);
+    EXPECT_LE(rows * widest, long(Web::kMaxCells));
+    EXPECT_EQ(Count(bounded, "x") + Count(bounded, "y"), 300);  // the words stay
+}
