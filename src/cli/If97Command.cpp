@@ -172,7 +172,8 @@ void AddIf97Command(CLI::App& app) {
     AddCsvFlag(*c);
     c->footer(
         "Pairs: (p, T), (p, h), (p, s), (h, s), (p, x) and (T, x); for example zel if97 --p 10 --h 3000.\n"
-        "Range: 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa (region 5);\n"
+        "Range: 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa (region 5),\n"
+        "from 1 Pa (1e-6 MPa); below, the vapour is the ideal gas and the equations are not used;\n"
         "wet steam (x) on the saturation line, 611.213 Pa to 22.064 MPa (273.15 K to 647.096 K).\n"
         "Gives T, p, h, s, u, v, rho, cp, cv, w (speed of sound), mu (IAPWS 2008), k (IAPWS 2011), x, the region\n"
         "(1 to 5; 4 is wet steam) and the phase; a mixture has no cp, cv, w, mu or k, and a single phase no x\n"

@@ -113,6 +113,7 @@ State FromGibbs(int region, double p, double t, double pi, double tau, double pS
     s.cv = kR * (-tau * tau * gtt + std::pow(gp - tau * gpt, 2) / gpp);  // gpp < 0: below cp
     s.w = std::sqrt(kR * t * 1000 * gp * gp / (std::pow(gp - tau * gpt, 2) / (tau * tau * gtt) - gpp));
     s.drhodp = -s.rho * s.rho * kR * t * gpp / (1000 * pStar * pStar);  // from (d v/d p)_T
+    s.dpdT = -pStar * (gp - tau * gpt) / (t * gpp);                      // -(d v/d T)_p / (d v/d p)_T
     return s;
 }
 // The ideal-gas part of regions 2 and 5: ln(pi) and a sum of n tau^J (a is pi, b is tau in the Sums).
@@ -170,6 +171,7 @@ State Region3(double rho, double t) {
     s.cp = kR * (-tau * tau * ftt + x * x / y);
     s.w = std::sqrt(kR * t * 1000 * (y - x * x / (tau * tau * ftt)));
     s.drhodp = 1000 / (kR * t * y);
+    s.dpdT = rho * kR * x / 1000;
     return s;
 }
 

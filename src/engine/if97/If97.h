@@ -17,6 +17,7 @@ struct State {
     double h = 0, s = 0;           // kJ/kg, kJ/(kg K)
     double cp = 0, cv = 0, w = 0;  // kJ/(kg K), kJ/(kg K), m/s
     double drhodp = 0;             // (d rho / d p) at constant T, kg/m3 per MPa
+    double dpdT = 0;               // (d p / d T) at constant rho, MPa/K
     double mu = 0, k = 0;          // Pa s, W/(m K): filled by WithTransport
 };
 

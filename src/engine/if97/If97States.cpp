@@ -22,11 +22,14 @@ Point Failed(std::string why) {
     return p;
 }
 
-const std::string kRange = "273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa";
+const std::string kRange =
+    "273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa; from " + Num(kPmin) + " MPa";
 
 std::string PressureError(double p) {
-    return "p = " + Num(p) + " MPa is outside the standard's range: above 0 up to 100 MPa (50 MPa above 1073.15 K)";
+    return "p = " + Num(p) + " MPa is outside the standard's range as used here: " + Num(kPmin) +
+           " MPa to 100 MPa (50 MPa above 1073.15 K; the standard's own starts above 0, at the ideal gas)";
 }
+bool InPressureRange(double p) { return p >= kPmin && p <= kPmax; }
 
 double TopTemperature(double p) { return p <= kP5max ? kT5max : kTmax; }
 
@@ -63,7 +66,7 @@ Point Mixture(double x, const State& liquid, const State& vapour) {
     s.rho = 1 / s.v;
     s.h = liquid.h + x * (vapour.h - liquid.h);
     s.s = liquid.s + x * (vapour.s - liquid.s);
-    s.cp = s.cv = s.w = s.mu = s.k = s.drhodp = kNaN;  // a mixture has none
+    s.cp = s.cv = s.w = s.mu = s.k = s.drhodp = s.dpdT = kNaN;  // a mixture has none
     pt.u = s.h - s.p * s.v * 1000;
     pt.x = x;
     pt.phase = Phase::TwoPhase;
@@ -97,22 +100,62 @@ struct Start {
     double rho = 0;
 };
 
+// Region 3 near the critical point: h (or s) rises so steeply with T on an isobar (up to 1e9 kJ/(kg K) just above
+// the critical pressure) that the last digit of T spans more than the tolerance, and the density solved from p at each
+// T is as loose. The density pins the state there: Newton's method on p(rho, T) = p and h(rho, T) = target together,
+// from the state the search in T ended at; the two equations' Jacobian stays regular at the critical point itself,
+// where (dp/drho)_T vanishes. The result is kept only where it is still region 3, stable, on the branch searched, and
+// nearer the target.
+State Region3ByDensity(double p, double target, Of of, const State& from, Branch side, double tsat) {
+    const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
+    double rho = from.rho, t = from.T;
+    State s = Region3(rho, t);
+    for (int i = 0; i < 8; ++i) {
+        const double f = Value(s, of) - target, g = s.p - p;
+        if (std::fabs(f) <= tolerance && std::fabs(g) <= 1e-13 * p) break;
+        // (d p/d rho)_T, (d p/d T)_rho, and h's (or s's) derivatives from them; p in MPa, so p/rho is 1000 kJ/kg.
+        const double pRho = 1 / s.drhodp, pT = s.dpdT;
+        const double fT = of == Of::Enthalpy ? s.cv + 1000 * pT / rho : s.cv / t;
+        const double fRho = of == Of::Enthalpy ? 1000 * (pRho / rho - t * pT / (rho * rho)) : -1000 * pT / (rho * rho);
+        const double det = pRho * fT - pT * fRho;
+        rho += (pT * f - fT * g) / det;
+        t += (fRho * g - pRho * f) / det;
+        s = Region3(rho, t);
+    }
+    // Below the critical pressure, a stable state on the side searched; above it the isotherm has one root, whose
+    // (dp/drho)_T is 0 at the critical point and may come out of either sign there.
+    const bool onBranch = side == Branch::Any || (s.drhodp > 0 && (side == Branch::Liquid ? t < tsat : t > tsat));
+    const bool better =
+        std::fabs(Value(s, of) - target) < std::fabs(Value(from, of) - target) && std::fabs(s.p - p) <= 1e-12 * p;
+    if (!(RegionOf(p, t) == 3 && onBranch && better)) return from;
+    s.p = p;
+    return s;
+}
+
 // The temperature in [lo, hi] at which h (or s) at p is `target`, both rising with T: Newton's method with cp
-// (cp/T for s), kept inside a shrinking bracket, from `start`.
+// (cp/T for s), kept inside a shrinking bracket, from `start`. The state nearest the target seen, in region 3 pinned
+// by its density where T cannot pin it.
 State SolveT(double p, double target, Of of, double lo, double hi, Branch side, double tsat, Start start) {
     double t = std::isfinite(start.T) && start.T > lo && start.T < hi ? start.T : (lo + hi) / 2;
     const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
-    State s;
-    double rho3 = start.rho;  // region 3's last density: the next search starts there
+    State best;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    double rho3 = start.rho;      // region 3's last density: the next search starts there
     double stepBefore = hi - lo;  // the step before the last
     double lastStep = hi - lo;
     for (int i = 0; i < 200; ++i) {
-        s = OnSide(p, t, side, tsat, rho3);
+        const State s = OnSide(p, t, side, tsat, rho3);
         if (s.region == 3) rho3 = s.rho;
         const double f = Value(s, of) - target;
-        if (std::fabs(f) <= tolerance) break;
+        // Nearest, not last: near the critical point the density solved at each T scatters h by more than the
+        // tolerance, so the last of the bracket's shrinking steps need not be the best.
+        if (std::fabs(f) < bestMiss) {
+            best = s;
+            bestMiss = std::fabs(f);
+        }
+        if (std::fabs(f) <= tolerance) return best;
         (f > 0 ? hi : lo) = t;
-        if (hi - lo <= 1e-13 * t) break;  // at a boundary between regions: the nearest state
+        if (hi - lo <= 1e-13 * t) break;  // at a boundary between regions, or T's last digits: the nearest state
         const double slope = of == Of::Enthalpy ? s.cp : s.cp / s.T;
         // Newton's step, unless it leaves the bracket or would not be less than half the step before the last one
         // (where cp changes fast, Newton can bounce between the bracket's ends): then halve the bracket.
@@ -122,7 +165,7 @@ State SolveT(double p, double target, Of of, double lo, double hi, Branch side, 
         lastStep = step;
         t += step;
     }
-    return s;
+    return best.region == 3 ? Region3ByDensity(p, target, of, best, side, tsat) : best;
 }
 
 // A state found for `target` gives it back, or lies on a boundary between two regions, where their equations differ
@@ -141,7 +184,7 @@ Point Checked(Point pt, double target, Of of) {
 Point FromPAnd(double p, double target, Of of) {
     const char* name = of == Of::Enthalpy ? "h" : "s";
     const char* unit = of == Of::Enthalpy ? " kJ/kg" : " kJ/(kg K)";
-    if (!(p > 0 && p <= kPmax)) return Failed(PressureError(p));
+    if (!InPressureRange(p)) return Failed(PressureError(p));
     if (!std::isfinite(target)) return Failed(std::string(name) + " is not a number");
     const double top = TopTemperature(p);
     const State bottomState = AtPT(p, kTmin), topState = AtPT(p, top);
@@ -186,7 +229,7 @@ std::string PhaseName(Phase phase) {
 }
 
 Point FromPT(double p, double t) {
-    if (!(p > 0 && p <= kPmax)) return Failed(PressureError(p));
+    if (!InPressureRange(p)) return Failed(PressureError(p));
     if (RegionOf(p, t) == 0) return Failed("T = " + Num(t) + " K at " + Num(p) + " MPa is outside the standard's range: " + kRange);
     return Single(AtPT(p, t));
 }
@@ -212,6 +255,9 @@ Point FromTX(double t, double x) {
 }
 
 namespace {
+// The state at s and the pressure of log p: exp(log(100)) is above 100, so the range's ends are kept as they are.
+Point AtLogP(double lp, double s) { return FromPS(std::clamp(std::exp(lp), kPmin, kPmax), s); }
+
 // Between two pressures (in log p) with their states at s: Illinois' false position where both ends have an h,
 // bisection towards the valid end where one has none. The state nearest to h.
 Point RefineHS(double h, double s, double lo, Point a, double hi, Point b) {
@@ -226,7 +272,7 @@ Point RefineHS(double h, double s, double lo, Point a, double hi, Point b) {
             lp = (lo * fhi - hi * flo) / (fhi - flo);
             if (!(lp > lo && lp < hi)) lp = (lo + hi) / 2;
         }
-        const Point here = FromPS(std::exp(lp), s);
+        const Point here = AtLogP(lp, s);
         if (!here.ok()) {
             (invalidLow ? lo : hi) = lp;
             (invalidLow ? flo : fhi) = kNaN;
@@ -260,18 +306,18 @@ Point FromHS(double h, double s) {
     // or a state of region 5), a scan over all pressures finds where a valid h crosses the target, or where the
     // valid pressures end beside it (s out of the range at a pressure: hotter than the top, or colder than 273.15 K).
     for (double guess : {BackwardP1hs(h, s), BackwardP2hs(h, s), BackwardP3hs(h, s)}) {
-        if (!(guess > 0 && guess <= kPmax)) continue;
-        const double lo = std::log(guess * 0.98), hi = std::log(std::min(kPmax, guess * 1.02));
-        const Point a = FromPS(std::exp(lo), s), b = FromPS(std::exp(hi), s);
+        if (!(guess * 1.02 > kPmin && guess <= kPmax)) continue;
+        const double lo = std::log(std::max(kPmin, guess * 0.98)), hi = std::log(std::min(kPmax, guess * 1.02));
+        const Point a = AtLogP(lo, s), b = AtLogP(hi, s);
         if (!a.ok() || !b.ok() || (a.state.h - h) * (b.state.h - h) > 0) continue;
         if (const Point found = RefineHS(h, s, lo, a, hi, b); Gives(found, h)) return found;
     }
     constexpr int kSteps = 48;
-    const double first = std::log(1e-6), last = std::log(kPmax);
+    const double first = std::log(kPmin), last = std::log(kPmax);
     auto logP = [&](int i) { return i == kSteps ? last : first + (last - first) * i / kSteps; };
     std::array<Point, kSteps + 1> scan;
     for (int i = 0; i <= kSteps; ++i) {
-        scan[static_cast<std::size_t>(i)] = FromPS(std::exp(logP(i)), s);
+        scan[static_cast<std::size_t>(i)] = AtLogP(logP(i), s);
         if (Gives(scan[static_cast<std::size_t>(i)], h) &&
             std::fabs(scan[static_cast<std::size_t>(i)].state.h - h) <= 1e-12 * std::max(1.0, std::fabs(h)))
             return scan[static_cast<std::size_t>(i)];

@@ -33,6 +33,10 @@ Point FromTX(double T, double x);
 // The ranges the messages name.
 inline constexpr double kTmin = 273.15, kTmax = 1073.15, kT5max = 2273.15;  // K
 inline constexpr double kPmax = 100, kP5max = 50;                          // MPa
+// The lowest pressure the equations are used at, MPa (1 Pa). The standard's vapour goes down to 0, the ideal gas;
+// its equations hold in doubles down to about 1e-150 MPa, where cv and w fail (pi squared underflows). 1 Pa is well
+// within, and is where the (h, s) search starts: every pair has the same range.
+inline constexpr double kPmin = 1e-6;
 inline constexpr double kPtriple = 611.212677e-6;                          // MPa: the saturation line's lowest
 
 }  // namespace IF97

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "engine/if97/If97States.h"
 
@@ -275,4 +277,105 @@ TEST(If97States, AgreesWithPython3IapwsForEveryPair) {
     }
     RecordProperty("worst_relative_T_or_p", std::to_string(worst));
     std::printf("worst relative difference in T or p from python3-iapws: %.2g\n", worst);
+}
+
+TEST(If97Backward, Region2bIsChosenBetween4And4Point5258MPa) {
+    // Above 4 MPa the release takes 2b, or 2c below the 2b-2c line; up to 4.5258 MPa that line has no enthalpy at
+    // all (its root is of a negative number), and below 6.5467 MPa every state of region 2 is above it: 2b. The 2a
+    // and 2c equations there miss the forward T by 1 mK to 300 K, 2b by under 8 mK; the forward search hides the
+    // difference, so the values are pinned (python3-iapws 1.5.2's 2a and 2b equations, 2a at 4 MPa itself).
+    struct Row {
+        double p, h, T;
+    };
+    const Row rows[] = {
+        {4.0, 3000, 587.0638174724132},  {4.0000001, 3000, 587.071483409069}, {4.1, 2810, 527.3861543255357},
+        {4.2, 3000, 589.3068976200531},  {4.3, 2850, 541.2188963895908},      {4.4, 2805, 530.7567532934298},
+        {4.5, 3200, 670.8468121252359},  {4.52, 2900, 559.1374790745559},     {4.2, 3500, 797.7334604466207},
+        {4.2, 4000, 1013.5119246956338}, {4.5257, 2800, 531.4504652505791},   {4.5257, 4100, 1056.3795457460933},
+    };
+    for (const Row& r : rows) {
+        const double t = BackwardT2ph(r.p, r.h);
+        EXPECT_NEAR(t, r.T, r.T * 1e-10) << r.p << " MPa, " << r.h << " kJ/kg";
+        // And the state found from there is the forward equations' own, within the release's 25 mK of the start.
+        const Point pt = FromPH(r.p, r.h);
+        EXPECT_EQ(pt.state.region, 2);
+        EXPECT_NEAR(pt.state.T, t, 0.025);
+    }
+}
+
+TEST(If97States, JustAboveTheCriticalPressureEveryEnthalpyIsFound) {
+    // From the critical pressure to a little above it, across the enthalpies around the critical one (2087.5 kJ/kg),
+    // h rises with T so steeply (cp up to 1e9 kJ/(kg K)) that T's last digit spans more than the tolerance: each state
+    // is found all the same, on its isobar, rising with h, and gives its h back; at its T, p gives back h to within
+    // 0.1 nK of T (the density solved from p there is as loose). And the same state from its entropy.
+    int states = 0;
+    for (double p : {22.064, 22.06400001, 22.0640001, 22.064001, 22.06401, 22.0641, 22.065, 22.07}) {
+        double before = 0;
+        for (double h = 1950; h <= 2250; h += 0.5) {
+            const Point pt = FromPH(p, h);
+            ASSERT_TRUE(pt.ok()) << p << " MPa, " << h << " kJ/kg: " << pt.error;
+            const State& s = pt.state;
+            EXPECT_NEAR(s.h, h, 1e-9 * h) << p << " MPa, " << h << " kJ/kg";
+            EXPECT_EQ(s.region, 3) << p << " MPa, " << h << " kJ/kg";
+            EXPECT_NEAR(Region3(s.rho, s.T).p, p, 1e-12 * p) << p << " MPa, " << h << " kJ/kg";
+            EXPECT_GE(s.T, before) << p << " MPa, " << h << " kJ/kg";
+            before = s.T;
+            EXPECT_LE(std::fabs(FromPT(p, s.T).state.h - h) / s.cp, 1e-10) << p << " MPa, " << h << " kJ/kg";
+            const Point ps = FromPS(p, s.s);
+            ASSERT_TRUE(ps.ok()) << p << " MPa, " << h << " kJ/kg: " << ps.error;
+            EXPECT_NEAR(ps.state.h, h, 1e-9 * h) << p << " MPa, " << h << " kJ/kg";
+            ++states;
+        }
+    }
+    EXPECT_EQ(states, 8 * 601);
+    // Some of them as python3-iapws 1.5.2 finds them, solving p(rho, T) and h(rho, T) together.
+    struct Row {
+        double p, h, T, rho;
+    };
+    const Row rows[] = {
+        {22.0640001, 2087.5, 647.0960003729421, 322.0279842520005},
+        {22.064001, 2080, 647.0959807444893, 326.5496817000247},
+        {22.06401, 2095, 647.0960582955139, 317.5887255732405},
+        {22.0641, 2097.5, 647.0964261851242, 316.12814538085536},
+        {22.065, 2090.5, 647.0997428927802, 320.2543406632759},
+        {22.0640001, 2060, 647.094737835937, 339.0136436108005},
+        {22.0640001, 2110, 647.096540763895, 308.95297970741325},
+    };
+    for (const Row& r : rows) {
+        const State s = FromPH(r.p, r.h).state;
+        EXPECT_NEAR(s.T, r.T, r.T * 1e-11) << r.p << " MPa, " << r.h << " kJ/kg";
+        EXPECT_NEAR(s.rho, r.rho, r.rho * 1e-10) << r.p << " MPa, " << r.h << " kJ/kg";
+    }
+    // The critical point itself, from its own h and s: there (dp/drho)_T is 0 and the density pins the state.
+    const State c = Region3(kRhoc, kTc);
+    for (const Point& pt : {FromPH(kPc, c.h), FromPS(kPc, c.s)}) {
+        ASSERT_TRUE(pt.ok()) << pt.error;
+        EXPECT_NEAR(pt.state.T, kTc, 1e-9);
+        EXPECT_NEAR(pt.state.rho, kRhoc, 1e-6);
+    }
+}
+
+TEST(If97States, BelowTheLowestPressureEveryPairRefusesWithTheRange) {
+    // At the lowest pressure used, every property of every pair; below it (down to the smallest double, where the
+    // vapour's cv and w are no numbers), and at 0, negative, NaN or infinite pressures, a refusal naming the range.
+    const Point low = FromPT(kPmin, 300);
+    ASSERT_TRUE(low.ok()) << low.error;
+    for (double v : {low.state.cv, low.state.w, low.state.mu, low.state.k}) EXPECT_TRUE(std::isfinite(v) && v > 0);
+    const Point ph = FromPH(kPmin, low.state.h), ps = FromPS(kPmin, low.state.s), hs = FromHS(low.state.h, low.state.s);
+    for (const Point& pt : {ph, ps, hs}) {
+        ASSERT_TRUE(pt.ok()) << pt.error;
+        EXPECT_NEAR(pt.state.T, 300, 1e-7);
+        EXPECT_NEAR(pt.state.p, kPmin, kPmin * 1e-9);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double p : {kPmin * (1 - 1e-9), 1e-9, 1e-155, 1e-300, 5e-324, 0.0, -0.0, -1e-6, std::nan(""), inf, -inf}) {
+        for (const Point& pt : {FromPT(p, 300), FromPH(p, 2551.4), FromPS(p, 12), FromPT(p, 1500)}) {
+            EXPECT_FALSE(pt.ok()) << p << " MPa gave region " << pt.state.region;
+            EXPECT_NE(pt.error.find("1e-06 MPa to 100 MPa"), std::string::npos) << pt.error;
+        }
+    }
+    // (h, s) of a state below it: no state, never one at another pressure.
+    const Point below = FromHS(low.state.h, low.state.s + kR * std::log(1000.0));  // 1000 times thinner
+    EXPECT_FALSE(below.ok()) << below.state.p << " MPa";
+    EXPECT_NE(below.error.find("from 1e-06 MPa"), std::string::npos) << below.error;
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/if97/If97.h"
+#include "engine/if97/If97States.h"
 
 namespace {
 // The release prints 9 significant digits: agreement to half a unit in the last.
@@ -148,4 +149,64 @@ TEST(If97, AgreesWithPython3IapwsOverThePagesRange) {
     EXPECT_GT(nearCritical, 0);
     RecordProperty("worst_relative_transport_difference", std::to_string(worstTransport));
     std::printf("worst relative difference in viscosity and conductivity: %.2g\n", worstTransport);
+}
+
+TEST(If97, EachBoundaryBelongsToTheRightRegion) {
+    // States exactly on each boundary and just past it, as users type them (350 C is 623.15 K, 800 C is 1073.15 K):
+    // the region the release gives (0: outside the range, refused) and the speed of sound and enthalpy there, which
+    // differ across every line by more than 1e-5 (python3-iapws 1.5.2: its region's equation at the state, region 3's
+    // density solved from p). A line of the engine's own (saturation, B23) is hit with the engine's own pressure.
+    struct Row {
+        double p, T;
+        int region;
+        double w, h;
+    };
+    const double psat500 = IF97::SaturationPressure(500), psat623 = IF97::SaturationPressure(623.15);
+    const double p23 = IF97::B23Pressure(700);
+    const Row rows[] = {
+        {1, 273.15, 1, 1403.847192571092, 0.9758164571240161},  // 273.15 K: the bottom
+        {1, 273.1499999, 0, 0, 0},
+        {0.0005, 273.15, 2, 409.08306647855835, 2501.0122865769886},  // below the triple point's pressure
+        {50, 623.15, 1, 980.0533328042765, 1575.9832398884173},       // 623.15 K: 1 | 3 above 16.53 MPa
+        {50, 623.1500001, 3, 979.5796402245578, 1575.9951813763441},
+        {20, 623.15, 1, 664.9644983392076, 1645.9510514783208},
+        {20, 623.1500001, 3, 664.4628792355477, 1645.956554561496},
+        {10, 623.15, 2, 534.4537519680136, 2923.9578468743225},  // and 2 | 2 below the saturation pressure
+        {10, 623.1500001, 2, 534.4537520842235, 2923.9578472754993},
+        {psat623, 623.15, 1, 576.9149310390184, 1670.858218274606},  // the saturation line's top in region 1
+        {psat623 * (1 - 1e-9), 623.15, 2, 424.6268564277691, 2563.5920057970557},
+        {psat500, 500, 1, 1239.069717062594, 975.4647957611242},  // the saturation line: liquid on it
+        {psat500 * (1 - 1e-9), 500, 2, 504.56034951214826, 2802.5899098212662},
+        {p23, 700, 2, 477.2933400085393, 2610.9775372485356},  // the B23 line: region 2 on it
+        {p23 * (1 + 1e-9), 700, 3, 477.32354123457327, 2610.8526527438503},
+        {10, 1073.15, 2, 781.116761623868, 4114.732783764968},  // 1073.15 K: 2 | 5
+        {10, 1073.1500001, 5, 781.1719807625383, 4114.639019099162},
+        {100, 1073.15, 2, 820.9974978608645, 3715.188943537672},
+        {50, 1073.1500001, 5, 777.1972435640419, 3926.0501403701273},
+        {60, 1073.1500001, 0, 0, 0},                              // region 5 only up to 50 MPa
+        {10, 2273.15, 5, 1121.9054477553175, 7374.492548624192},  // 2273.15 K: the top
+        {10, 2273.1500001, 0, 0, 0},
+        {50, 1500, 5, 938.6753198732723, 5133.18299281952},  // 50 MPa: region 5's top
+        {50.0000001, 1500, 0, 0, 0},
+        {100, 500, 1, 1555.8663647725045, 1015.3936760197145},  // 100 MPa: the top
+        {100.0000001, 500, 0, 0, 0},
+        {10, 1500, 5, 920.3766691422175, 5202.632640943733},  // 10 MPa, region 5's top before the 2007 revision
+        {10.0000001, 1500, 5, 920.3766691788312, 5202.632640764242},
+        {IF97::kPmin, 300, 2, 428.93896216626104, 2551.4104904207966},  // the lowest pressure used
+        {IF97::kPmin, 2273.15, 5, 1115.890887366396, 7376.980418988295},
+        {IF97::kPmin * (1 - 1e-9), 300, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        const IF97::Point pt = IF97::FromPT(r.p, r.T);
+        const std::string at = std::to_string(r.p) + " MPa, " + std::to_string(r.T) + " K";
+        if (r.region == 0) {
+            EXPECT_FALSE(pt.ok()) << at << " gave region " << pt.state.region;
+            continue;
+        }
+        ASSERT_TRUE(pt.ok()) << at << ": " << pt.error;
+        EXPECT_EQ(pt.state.region, r.region) << at;
+        EXPECT_EQ(IF97::RegionOf(r.p, r.T), r.region) << at;
+        EXPECT_NEAR(pt.state.w, r.w, r.w * 1e-9) << at;
+        EXPECT_NEAR(pt.state.h, r.h, r.h * 1e-9) << at;
+    }
 }
