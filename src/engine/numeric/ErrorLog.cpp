@@ -10,12 +10,15 @@
 
 namespace ERRLOG {
 namespace {
-std::shared_ptr<Sink>& CurrentSink() {
-    static std::shared_ptr<Sink> sink;
+// Set by the program, read by every thread that computes (the Python package runs the engine in several at once).
+std::atomic<std::shared_ptr<Sink>>& CurrentSink() {
+    static std::atomic<std::shared_ptr<Sink>> sink;
     return sink;
 }
 
-std::atomic<unsigned long> entriesLogged{0};
+// Each thread's own: a computation that compares the count before and after sees its own traps, not another
+// thread's.
+thread_local unsigned long entriesLogged = 0;
 
 std::locale LocaleOrClassic(const std::string& name) {
     try {
@@ -49,21 +52,18 @@ void FileSink::Append(const std::string& line) {
     if (file) file << line;  // an unwritable log must never stop the program
 }
 
-std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink) {
-    std::swap(CurrentSink(), sink);
-    return sink;
-}
+std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink) { return CurrentSink().exchange(std::move(sink)); }
 
 void LogError(std::int16_t number, const std::string& text) {
-    entriesLogged.fetch_add(1, std::memory_order_relaxed);
+    ++entriesLogged;
     try {
-        if (auto sink = CurrentSink()) sink->Write(number, text);
+        if (auto sink = CurrentSink().load()) sink->Write(number, text);
     } catch (...) {
         // Logging is the last resort; there is nowhere left to report its own failure.
     }
 }
 
-unsigned long Count() { return entriesLogged.load(std::memory_order_relaxed); }
+unsigned long Count() { return entriesLogged; }
 
 std::int16_t To16(long number) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(number)); }
 

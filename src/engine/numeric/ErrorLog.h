@@ -41,13 +41,14 @@ private:
     std::function<void(std::int16_t, const std::string&)> fn_;
 };
 
-// The process-wide sink; nullptr (the default) drops entries. Returns the previous one.
+// The process-wide sink; nullptr (the default) drops entries. Returns the previous one. Any thread may log while
+// another sets it.
 std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink);
 
 // Writes one entry to the current sink. Never throws.
 void LogError(std::int16_t number, const std::string& text);
 
-// How many entries LogError has been given in this process, with or without a sink: a computation that compares
+// How many entries LogError has been given on this thread, with or without a sink: a computation that compares
 // it before and after knows that something inside it trapped an error, whose empty result (0) is no figure.
 unsigned long Count();
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/numeric/ErrorLog.h"
 #include "engine/numeric/Guard.h"
@@ -94,4 +97,29 @@ TEST(ErrorLog, GuardLogsTheNumberAndReturnsTheEmptyResult) {
     EXPECT_EQ(seen[0], std::make_pair(11, std::string("Demo: Divide")));
     EXPECT_EQ(seen[1], std::make_pair(9, std::string("Demo: Name")));
     EXPECT_EQ(ERRLOG::To16(70000), 4464);
+}
+
+TEST(ErrorLog, EachThreadCountsItsOwnTrapsWhileAnotherSetsTheSink) {
+    // Threads that trap while one of them keeps replacing the sink: every entry reaches a sink or none (never a sink
+    // being replaced), and each thread's count holds its own entries only, so that a computation on one thread is
+    // not voided by another's trap.
+    std::atomic<int> written{0};
+    auto counting = [&] {
+        return std::make_shared<ERRLOG::CallbackSink>([&](std::int16_t, const std::string&) { ++written; });
+    };
+    SinkScope scope(counting());
+    const unsigned long mine = ERRLOG::Count();
+    std::vector<std::thread> threads;
+    std::vector<unsigned long> counted(4);
+    for (std::size_t t = 0; t < counted.size(); ++t)
+        threads.emplace_back([&, t] {
+            const unsigned long before = ERRLOG::Count();
+            for (int i = 0; i < 2000; ++i) zel::Guard("Demo: Divide", [] { return zel::Div(1, 0); });
+            counted[t] = ERRLOG::Count() - before;
+        });
+    for (int i = 0; i < 500; ++i) ERRLOG::SetSink(counting());
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(counted, std::vector<unsigned long>(4, 2000));
+    EXPECT_EQ(written.load(), 8000);
+    EXPECT_EQ(ERRLOG::Count(), mine);
 }
