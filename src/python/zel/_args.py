@@ -25,6 +25,8 @@ _ALL_REAL = object()
 
 def numbers(value, name):
     """value as a float64 array of its shape, or TypeError."""
+    if type(value) is float:  # the most common argument, at the cost of one test
+        return np.asarray(value)
     array = np.asarray(value)
     kind = array.dtype.kind
     if kind in "iuf" and isinstance(value, (list, tuple)):
@@ -55,6 +57,8 @@ def number(value, name):
 def name(value, what, optional=False):
     """A name, as str (None too where optional), or TypeError. A lone surrogate, which has no UTF-8, is written out
     as \\udXXX so that the name is refused in zel's words."""
+    if type(value) is str and value.isascii():
+        return value
     if value is None and optional:
         return None
     if not isinstance(value, str):
@@ -64,7 +68,7 @@ def name(value, what, optional=False):
 
 def flag(value, name):
     """True or False, or TypeError (the string "False" would otherwise be true)."""
-    if not isinstance(value, (bool, np.bool_)):
+    if value is not True and value is not False and not isinstance(value, np.bool_):
         raise TypeError(f"{name} must be True or False, not {type(value).__name__}")
     return bool(value)
 
