@@ -98,6 +98,11 @@ double Shown(double r) {
     return std::copysign(shown, r);
 }
 
+// Each value as the page shows it, in place: a loop of its own, as inside the chunk's lambda it ran a tenth slower.
+void ShowAll(double* values, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) values[i] = Shown(values[i]);
+}
+
 // convert: the result of each value (NaN where refused), or the texts the Units page shows.
 py::tuple Convert(const Array& values, const std::string& from, const std::string& to,
                   const std::optional<std::string>& property, bool exact, int digits, bool text, double atmPa,
@@ -175,7 +180,7 @@ py::tuple Convert(const Array& values, const std::string& from, const std::strin
                            : options.exact     ? Vocabulary::ExactText(out[i], digits)
                                                : zel::GeneralText(out[i]);
         else if (round)
-            for (std::size_t i = from; i < to; ++i) out[i] = Shown(out[i]);
+            ShowAll(out + from, to - from);
     });
     if (text) return py::make_tuple(texts, refused.count, refused.first);
     return py::make_tuple(result, refused.count, refused.first);
