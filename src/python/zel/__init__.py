@@ -89,7 +89,7 @@ def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia
     Returns a dict of arrays in the page's output units, as the page shows them: "saturation" (the number of its
     sentence: the saturation temperature, or the pressure for "temperature"), and "h", "rho", "cp", "mu", "k" each
     with "_liquid" and "_vapor" (NaN where the page shows "T > Tsat" or "T < Tsat"). A value the page refuses (out of
-    its range) gives NaN everywhere in its place, with one warning.
+    its range), or whose calculation the engine trapped, gives NaN everywhere in its place, with one warning.
 
     >>> float(steam("pressure", 14.696)["saturation"])
     212.0
@@ -114,8 +114,9 @@ def pdrop(id, flow, density, viscosity, *, material=None, roughness=None, id_uni
     """The Pressure Drop page's pass, as `zel pdrop` makes it, over arrays of its four numbers.
 
     Returns a dict of arrays "velocity", "pressure_drop", "reynolds" and "friction_factor", as the page shows them.
-    roughness (feet) goes with no material or with material "User Defined". A set of values the page refuses gives
-    NaN, with one warning.
+    roughness (feet) goes with no material or with material "User Defined". A set of values the page refuses, or
+    whose pass the engine trapped (a pipe too narrow to divide by, a drop past the double range: the page shows 0s
+    there, zel no answer), gives NaN, with one warning.
 
     >>> round(float(pdrop(2, 10000, 62.4, 1, material="Commercial Pipe")["pressure_drop"]), 3)
     0.429
