@@ -595,6 +595,51 @@ TEST(ZelIf97, StatesFromEveryPairInTheUnitsAskedFor) {
     }
 }
 
+// The edges of zel if97's range: the degrees users type on a region's boundary, a state just above the critical
+// pressure, and a pressure below the lowest the equations are used at, refused as a usage error naming the range.
+TEST(ZelIf97, EdgesOfTheRange) {
+    struct Edge {
+        std::vector<std::string> args;
+        int region;
+        double w;  // m/s
+    };
+    const Edge edges[] = {
+        // w of python3-iapws 1.5.2 at the same states
+        {{"--p", "50", "--T", "350", "--T-unit", "C"}, 1, 980.0533328042765},  // 623.15 K: region 1's, not 3's
+        {{"--p", "500", "--p-unit", "bar", "--T", "662", "--T-unit", "F"}, 1, 980.0533328042765},
+        {{"--p", "10", "--T", "800", "--T-unit", "C"}, 2, 781.116761623868},    // 1073.15 K: region 2's, not 5's
+        {{"--p", "1", "--p-unit", "Pa", "--T", "300"}, 2, 428.93896216626104},  // the lowest pressure itself
+        {{"--p", "22.0640001", "--h", "2087.5"}, 3, 314.5542284105651},         // just above the critical pressure
+    };
+    for (const Edge& e : edges) {
+        std::vector<std::string> args{"if97"};
+        args.insert(args.end(), e.args.begin(), e.args.end());
+        args.push_back("--json");
+        const Result r = Zel(args);
+        ASSERT_EQ(r.status, 0) << args[2] << ": " << r.err;
+        const auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["region"], e.region) << args[2];
+        EXPECT_NEAR(j["w"].get<double>(), e.w, 1e-6) << args[2];
+    }
+    const std::string range = "outside the standard's range as used here: 1e-06 MPa to 100 MPa";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"if97", "--p", "1e-300", "--T", "300"},
+                                                 {"if97", "--p", "0.5", "--p-unit", "Pa", "--T", "300"},
+                                                 {"if97", "--p", "1e-300", "--h", "2551.4"},
+                                                 {"if97", "--p", "4.9e-324", "--s", "12", "--json"},
+                                                 {"if97", "--p", "0", "--T", "1500"}}) {
+        const Result r = Zel(args);
+        EXPECT_EQ(r.status, 2) << args[2];
+        EXPECT_EQ(r.out, "") << args[2];
+        EXPECT_EQ(r.err.rfind("zel: p = ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(range), std::string::npos) << r.err;
+    }
+    // In a batch, the line below the range is refused and named; the lines around it are answered.
+    const Result batch = Zel({"if97", "--p", "-", "--T", "300", "--csv"}, "1\n1e-300\n0.001\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("line 2: p = 1e-300 MPa is " + range), std::string::npos) << batch.err;
+    EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 4) << batch.out;
+}
+
 TEST(ZelInput, SilentWrongAnswersAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
         {"steam", "pressure", "1e308", "--pressure-unit", "Bars g", "--atm", "-1e308"},  // NaN pressure
@@ -937,4 +982,60 @@ TEST(ZelLine, BatchPipesAndFittings) {
     const Result fittings = Zel({"fittings"});
     EXPECT_NE(fittings.out.find("gate valve"), std::string::npos);
     EXPECT_NE(fittings.out.find("sudden contraction R"), std::string::npos);
+}
+
+// A whole line at the edges of the range: a trapped error is status 1 and no figure; an input that takes the line
+// out of the range of numbers is refused naming its option; a line of next to no resistance chokes at the sonic flow.
+// No answer ever shows nan or inf.
+TEST(ZelLine, TrapsRangeAndANearlyFrictionlessGasLine) {
+    const std::vector<std::string> water{"line", "--flow", "10000", "--density", "62.4", "--viscosity", "1"};
+    const std::vector<std::string> mercury{"line", "--flow", "10000", "--density", "849", "--viscosity", "1.5"};
+    const std::vector<std::string> air{"line", "--gas", "--size", "4", "--viscosity", "0.018", "--molecular-weight",
+                                       "28.96", "--temperature", "60", "--inlet-pressure", "114.7"};
+    struct Case {
+        const std::vector<std::string>* base;
+        std::vector<std::string> more;
+        int status;
+        const char* err;  // the start of stderr's last line
+    };
+    const Case cases[] = {
+        {&water, {"--id", "1e-300", "--length", "100"}, 1, "zel: the engine trapped an error, so there is no result"},
+        {&water, {"--size", "2", "--length", "1e308", "--length-unit", "m"}, 2,
+         "zel: --length: 1e308 m is out of range"},
+        {&water, {"--size", "2", "--length", "1", "--elevation", "-1e308", "--length-unit", "m"}, 2,
+         "zel: --elevation: -1e308 m is out of range"},
+        {&mercury, {"--size", "2", "--length", "100", "--elevation", "1e308"}, 2,
+         "zel: --elevation: the rise or fall is too great"},
+        {&water, {"--id", "0.05", "--length", "1e308"}, 2, "zel: --length: the length is too great"},
+        {&air, {"--flow", "6000", "--length", "1e308"}, 2, "zel: --length: the length is too great"},
+        {&air, {"--outlet-pressure", "1", "--length", "1e308"}, 2, "zel: --length: the length is too great"},
+        {&air, {"--flow", "1e-305", "--length", "0", "--fitting", "globe valve:10000", "--fitting", "globe valve:10000",
+                "--fitting", "globe valve:10000"},
+         2, "zel: --fitting: the fittings' resistance is out of range"},
+        {&air, {"--flow", "200000", "--length", "1e-300"}, 2,
+         "zel: the flow would choke: the line cannot pass it from that inlet pressure (at most 179050 lb/hr)"},
+        {&air, {"--outlet-pressure", "100", "--length", "1e-300"}, 2,
+         "zel: the outlet pressure is below the lowest this line reaches before the flow chokes (114.7 psi)"},
+        {&air, {"--flow", "170000", "--length", "1e-300"}, 0, ""},
+        {&air, {"--flow", "6000", "--length", "5e-324"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = *c.base;
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const std::string name = args[args.size() - 3] + " " + args[args.size() - 2] + " " + args.back();
+        Result r = Zel(args);
+        EXPECT_EQ(r.status, c.status) << name << ": " << r.err;
+        const std::size_t last = r.err.rfind("zel: ");
+        EXPECT_EQ(r.err.substr(last == std::string::npos ? 0 : last).rfind(c.err, 0), 0u) << name << ": " << r.err;
+        for (const char* word : {"nan", "inf"}) EXPECT_EQ(r.out.find(word), std::string::npos) << name << ": " << r.out;
+        if (c.status != 0) {
+            EXPECT_EQ(r.out, "") << name;
+            continue;
+        }
+        // At this flow the line's resistance is next to nothing: no drop, and the flow well below the sonic one.
+        args.push_back("--json");
+        const auto j = nlohmann::json::parse(Zel(args).out);
+        EXPECT_EQ(j["total"], 0) << name;
+        EXPECT_EQ(j["outlet_pressure"], j["inlet_pressure"]) << name;
+    }
 }
