@@ -12,6 +12,7 @@
 #include "cli/Commands.h"
 #include "cli/UnitOptions.h"
 #include "engine/line/WholeLine.h"
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 
@@ -57,7 +58,7 @@ PipeChoice ChoosePipe(const LineArgs& a) {
     if (a.id.empty()) throw UsageError("--size (with --schedule, 40 by default) or --id is required");
     const double id = Positive(a.id, "--id");
     p.insideInches = UnitItem(PressureDrop::kPipeIdUnits, a.idUnit, "--id-unit", PressureDrop::kPipeIdVocabulary) == 1
-                         ? id / 25.4
+                         ? id / Definitions::kMmPerInch
                          : id;
     p.description = "by inside diameter";
     return p;
@@ -136,7 +137,7 @@ Answer Calculate(const LineArgs& a) {
     const double roughness = RoughnessFt(a);
     const std::vector<Line::FittingUse> fittings = Fittings(a);
     const int velocityUnit = UnitItem(kVelocityUnits, a.velocityUnit, "--velocity-unit", kVelocityVocabulary);
-    auto velocity = [&](double ftPerS) { return velocityUnit == 1 ? ftPerS * 0.3048 : ftPerS; };
+    auto velocity = [&](double ftPerS) { return velocityUnit == 1 ? ftPerS * Definitions::kFoot : ftPerS; };
     const int flowUnit = UnitItem(kFlowUnits, a.flowUnit, "--flow-unit", kFlowVocabulary);
     const int viscosityUnit = UnitItem(kViscosityUnits, a.viscosityUnit, "--viscosity-unit", kViscosityVocabulary);
     if (a.viscosity.empty()) throw UsageError("--viscosity is required");
@@ -345,7 +346,8 @@ void RunPipes(const std::string& schedule) {
         for (const Line::PipeRow& row : s->rows) {
             const double inside = row.outsideMm - 2 * row.wallMm;
             text << "  " << std::left << std::setw(7) << Line::SizeText(row.nominal) << Shown(row.outsideMm) << "\t"
-                 << Shown(row.wallMm) << "\t" << Shown(inside) << "\t" << Shown(inside / 25.4) << "\n";
+                 << Shown(row.wallMm) << "\t" << Shown(inside) << "\t" << Shown(inside / Definitions::kMmPerInch)
+                 << "\n";
             all.push_back({{"schedule", s->name},
                            {"standard", s->standard},
                            {"size", Line::SizeText(row.nominal)},

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/ErrorLog.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
@@ -15,12 +16,12 @@ namespace {
 #include "engine/line/LineTables.inc"
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPaPerPsi = 6894.757293168361;  // lbf/in2, exact by the pound and the inch
-constexpr double kKgPerLb = 0.45359237;
-constexpr double kMPerFt = 0.3048;
+constexpr double kPaPerPsi = Definitions::kPound * Definitions::kGravity / (Definitions::kInch * Definitions::kInch);
+constexpr double kKgPerLb = Definitions::kPound;
+constexpr double kMPerFt = Definitions::kFoot;
 constexpr double kLbPerFt3InKgPerM3 = kKgPerLb / (kMPerFt * kMPerFt * kMPerFt);
-constexpr double kGasConstant = 8314.462618;  // J/(kmol K), CODATA 2018 (exact since the SI of 2019)
-constexpr double kGravity = 9.80665;
+constexpr double kGasConstant = 1000 * Definitions::kGasConstant;  // J/(kmol K)
+constexpr double kGravity = Definitions::kGravity;
 
 // Lower case, the degree sign dropped, runs of blanks as one blank, none at the ends.
 std::string Folded(std::string_view text) {
@@ -238,7 +239,7 @@ std::string CheckCommon(double flow, double viscosity, double inside, double len
     return {};
 }
 double NominalOf(double nominal, double insideInches) {
-    return nominal > 0 ? nominal : NominalFromInside(insideInches * 25.4);
+    return nominal > 0 ? nominal : NominalFromInside(insideInches * Definitions::kMmPerInch);
 }
 
 template <class Result>
@@ -432,9 +433,10 @@ GasResult GasFlow(const GasLine& line) {
     if (!r.error.empty()) return r;
     if (std::isinf(line.lengthFt)) return Refused<GasResult>("the length is out of range", Field::Length);
 
-    const double d = line.insideInches, diameter = d * 0.0254;
+    const double d = line.insideInches, diameter = d * Definitions::kInch;
     const double p1 = line.inletPsia * kPaPerPsi;
-    const double perPa = line.molecularWeight / (line.z * kGasConstant * line.temperatureR / 1.8);  // rho / P
+    const double perPa =  // rho / P
+        line.molecularWeight / (line.z * kGasConstant * line.temperatureR / Definitions::kRankinePerKelvin);
     const double rho1 = p1 * perPa;
     const double nominal = NominalOf(line.nominalInches, d);
     r.inletPsia = line.inletPsia;

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/numeric/Definitions.h"
+
 namespace Line {
 
 struct PipeRow {
@@ -42,7 +44,7 @@ struct Pipe {
     const Schedule* schedule = nullptr;
     double outsideMm = 0, wallMm = 0;
     double insideMm() const { return outsideMm - 2 * wallMm; }
-    double insideInches() const { return insideMm() / 25.4; }
+    double insideInches() const { return insideMm() / Definitions::kMmPerInch; }
 };
 // "1-1/2" for 1.5: how the tables name a size.
 std::string SizeText(double nominal);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
@@ -13,9 +14,10 @@ using Box = PressureDropPageModel::Box;
 using List = PressureDropPageModel::List;
 
 namespace {
-constexpr double kKPaPerPsi = 6.894757293168361;
-constexpr double kKgfCm2PerPsi = 0.45359237 / (2.54 * 2.54);  // lbf/in2 in kgf/cm2, by the pound and the inch
-constexpr double kFtPerM = 1 / 0.3048;
+using Definitions::kInch, Definitions::kPound;
+constexpr double kKPaPerPsi = kPound * Definitions::kGravity / (kInch * kInch) / 1e3;
+constexpr double kKgfCm2PerPsi = kPound / (100 * kInch * (100 * kInch));  // lbf/in2 in kgf/cm2
+constexpr double kFtPerM = 1 / Definitions::kFoot;
 }  // namespace
 
 WholeLineModel::WholeLineModel(const PressureDropPageModel& page) : decimalSep_(page.decimalSep()) {
@@ -26,7 +28,7 @@ WholeLineModel::WholeLineModel(const PressureDropPageModel& page) : decimalSep_(
     metric_ = dropUnit_ != 0;
     const double flow = number(Box::Flow), density = number(Box::Density), viscosity = number(Box::Viscosity);
     double id = number(Box::PipeId);
-    if (index(List::PipeId) == 1) id /= 25.4;
+    if (index(List::PipeId) == 1) id /= Definitions::kMmPerInch;
     GetDensityLbPerCft(density, index(List::Density), line_.densityLbPerFt3);
     GetFlowlbPerhr(flow, line_.densityLbPerFt3, index(List::Flow), line_.flowLbPerHr);
     GetViscosityCP(viscosity, line_.densityLbPerFt3, index(List::Viscosity), line_.viscosityCp);
