@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/if97/SteamReference.h"
+#include "engine/steam/SteamReference.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pages/PageHost.h"
 #include "engine/steam/SteamPageModel.h"

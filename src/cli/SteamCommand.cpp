@@ -10,7 +10,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/UnitOptions.h"
-#include "engine/if97/SteamReference.h"
+#include "engine/steam/SteamReference.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
 

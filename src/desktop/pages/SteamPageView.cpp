@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/pages/ViewKit.h"
-#include "engine/if97/SteamReference.h"
+#include "engine/steam/SteamReference.h"
 
 using namespace ViewKit;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/if97/SteamReference.h"
+#include "engine/steam/SteamReference.h"
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"

@@ -2,7 +2,7 @@
 
 #include "engine/TestSupport.h"
 #include "engine/numeric/NumberText.h"
-#include "engine/if97/SteamReference.h"
+#include "engine/steam/SteamReference.h"
 #include "engine/steam/Steam.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"

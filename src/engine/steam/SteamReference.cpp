@@ -1,4 +1,4 @@
-#include "engine/if97/SteamReference.h"
+#include "engine/steam/SteamReference.h"
 
 #include <algorithm>
 #include <cmath>
