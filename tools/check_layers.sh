@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes from a layer it must not reach: the engine is standard C++ only; cli, desktop and
 # the Python package build on the engine and never on each other; inside desktop, the shell sits on top of the pages and
-# the banner, which share only the kit.
+# the banner, which share only the kit. Inside the engine each folder has a level and includes only its own files and
+# those of lower levels, so that no two folders include each other.
 # Usage: tools/check_layers.sh [src folder]
 set -uo pipefail
 src=${1:-"$(dirname "$0")/../src"}
@@ -17,6 +18,20 @@ declare -A allowed=(
   [desktop/online]="engine/ desktop/kit/ desktop/online/"
   [desktop/shell]="engine/ desktop/"
 )
+
+# The engine's folders, lowest first; folders of one level are peers and include none of each other. The standard's
+# equations (if97) and the unit catalogue rest on nothing but the numbers; the pages' models on both.
+engine_levels=(
+  "numeric"
+  "pages files web"
+  "units if97 calculator"
+  "steam pressuredrop"
+  "line"
+)
+declare -A level=()
+for i in "${!engine_levels[@]}"; do
+  for f in ${engine_levels[$i]}; do level[$f]=$i; done
+done
 
 bad=0
 while IFS= read -r file; do
@@ -35,6 +50,17 @@ while IFS= read -r file; do
       ok=0
       for p in ${allowed[$folder]}; do [[ $path == "$p"* ]] && ok=1; done
       ((ok)) || { echo "$file:$n: includes \"$path\", outside what $folder/ may use"; bad=1; }
+      if ((ok)) && [[ $folder == engine && $path == engine/*/* ]]; then
+        mine=${file#engine/}; mine=${mine%%/*}
+        theirs=${path#engine/}; theirs=${theirs%%/*}
+        if [[ -z ${level[$mine]+x} ]]; then
+          echo "$file: engine/$mine/ has no level in engine_levels"; bad=1
+        elif [[ -z ${level[$theirs]+x} ]]; then
+          echo "$file:$n: includes \"$path\", from engine/$theirs/, which has no level in engine_levels"; bad=1
+        elif [[ $mine != "$theirs" ]] && ((level[$theirs] >= level[$mine])); then
+          echo "$file:$n: includes \"$path\": engine/$mine/ may include only the engine's folders below its level"; bad=1
+        fi
+      fi
     elif [[ $folder == engine ]]; then
       # Standard headers only: <vector>, <cmath> - no Qt, no third-party, no platform headers.
       hdr=${inc#<}; hdr=${hdr%%>*}
