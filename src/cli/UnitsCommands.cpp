@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
@@ -14,23 +15,26 @@
 namespace zelcli {
 namespace {
 
+using Vocabulary::Quantity;
+
 std::vector<std::string> PropertyNames(bool all = false) {
     std::vector<std::string> names;
-    for (std::int16_t p = 0; p < (all ? Vocabulary::kQuantityCount : UConCalcs::kPropertyCount); ++p)
-        names.push_back(Vocabulary::QuantityName(p));
+    for (Quantity q : Vocabulary::kQuantities)
+        if (all || Vocabulary::InCatalogue(q)) names.push_back(Vocabulary::QuantityName(q));
     return names;
 }
 
-std::int16_t RequireProperty(const std::string& name) {
+Quantity RequireProperty(const std::string& name) {
     std::string error;
-    const std::int16_t p = Vocabulary::RequireQuantity(name, error);
-    if (p < 0) throw UsageError(error);
-    return p;
+    const std::optional<Quantity> q = Vocabulary::RequireQuantity(name, error);
+    if (!q) throw UsageError(error);
+    return *q;
 }
 
 // A unit by any name zel takes; an unknown one is refused with a suggestion that is safe: of the property that
 // the other unit or --property names, and never across an SI prefix.
-const Vocabulary::Unit& RequireUnit(std::int16_t property, const std::string& name, bool propertyKnown = true) {
+const Vocabulary::Unit& RequireUnit(std::optional<Quantity> property, const std::string& name,
+                                    bool propertyKnown = true) {
     const Vocabulary::Lookup found = Vocabulary::Require(name, property, propertyKnown);
     if (!found.unit) throw UsageError(found.error);
     return *found.unit;
@@ -47,7 +51,7 @@ struct ConvertArgs {
 class Converter {
 public:
     explicit Converter(const ConvertArgs& a) : page_(host_, '.'), exact_(a.exact || a.digits > 0), digits_(a.digits) {
-        std::int16_t property = -1;
+        std::optional<Quantity> property;
         bool known = true;
         if (!a.property.empty()) {
             property = RequireProperty(a.property);
@@ -106,7 +110,7 @@ private:
     std::string ByPage(const std::string& value) {
         // The page reads the text itself. What it would not convert (a message, or nothing shown for "." or "-")
         // is refused in zel's words; a number is read once by the page alone, which a long batch notices.
-        if (from_->quantity == UConCalcs::kTemperature) Refuse(RequireNumber(value, "VALUE"), value);
+        if (from_->quantity == Quantity::Temp) Refuse(RequireNumber(value, "VALUE"), value);
         std::string result;
         try {
             result = Trapping([&] {
@@ -185,12 +189,13 @@ void ListUnits(const UnitsArgs& a) {
         for (const auto& n : PropertyNames(a.all)) std::cout << n << "\n";
         return;
     }
-    const std::int16_t p = RequireProperty(a.property);
-    const bool catalogue = p < UConCalcs::kPropertyCount;
+    const Quantity q = RequireProperty(a.property);
+    const std::int16_t p = Vocabulary::Index(q);
+    const bool catalogue = Vocabulary::InCatalogue(q);
     // A new quantity has only added units: they are listed without --all.
     const std::vector<const Vocabulary::Unit*> added =
-        a.all || !catalogue ? Vocabulary::Added(p) : std::vector<const Vocabulary::Unit*>{};
-    const std::string note = Vocabulary::QuantityNote(p);
+        a.all || !catalogue ? Vocabulary::Added(q) : std::vector<const Vocabulary::Unit*>{};
+    const std::string note = Vocabulary::QuantityNote(q);
     if (JsonWanted()) {
         nlohmann::ordered_json names = nlohmann::ordered_json::array();
         std::vector<std::string> units;
@@ -202,7 +207,7 @@ void ListUnits(const UnitsArgs& a) {
                              {"symbols", SymbolsOf(p, u)}});
             if (a.all) names.back()["more_names"] = Vocabulary::MoreNames(*Vocabulary::Catalogue(p, u));
         }
-        nlohmann::ordered_json out{{"property", Vocabulary::QuantityName(p)}, {"units", units}, {"names", names}};
+        nlohmann::ordered_json out{{"property", Vocabulary::QuantityName(q)}, {"units", units}, {"names", names}};
         if (!added.empty()) {
             nlohmann::ordered_json more = nlohmann::ordered_json::array();
             for (const Vocabulary::Unit* u : added)

@@ -32,12 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value = std::strtod(valueText.c_str(), &end);
     if (!std::isfinite(value) || end == valueText.c_str()) value = 1;
 
-    for (std::int16_t q = -1; q < Vocabulary::kQuantityCount; ++q) {
+    for (std::int16_t i = -1; i < Vocabulary::kQuantityCount; ++i) {
+        const std::optional<Vocabulary::Quantity> q = Vocabulary::QuantityAt(i);
         const Vocabulary::Unit* u = Vocabulary::Find(from, q);
-        if (u && q >= 0) Check(u->quantity == q);
+        if (u && q) Check(u->quantity == *q);
     }
     // A suggestion weighs every name, so one quantity a run (the fuzzer's speed), chosen by the input's length.
-    const auto q = static_cast<std::int16_t>(static_cast<int>(size % (Vocabulary::kQuantityCount + 1)) - 1);
+    const auto q = Vocabulary::QuantityAt(
+        static_cast<std::int16_t>(static_cast<int>(size % (Vocabulary::kQuantityCount + 1)) - 1));
     const std::string suggestion = Vocabulary::Suggest(from, q);
     if (!suggestion.empty()) Check(Vocabulary::Find(suggestion, q) != nullptr);
     const Vocabulary::Unit* a = Vocabulary::Find(from);
@@ -49,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (bool exact : {false, true}) {
         const Vocabulary::Result r = Vocabulary::Convert(value, *a, *b.unit, {exact});
         if (!r.error.empty() || r.trapped || !std::isfinite(r.value)) continue;
-        if (a->quantity == UConCalcs::kTemperature) Check(Vocabulary::Impossible(r.value, *b.unit).empty() || r.value == 0);
+        if (a->quantity == Vocabulary::Quantity::Temp)
+            Check(Vocabulary::Impossible(r.value, *b.unit).empty() || r.value == 0);
         if (!exact) continue;
         // Exactly there and back: the value again, where neither way lost it under the double range.
         const Vocabulary::Result back = Vocabulary::Convert(r.value, *b.unit, *a, {true});

@@ -1,9 +1,9 @@
 #include "engine/numeric/NumberText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
+
+#include "engine/numeric/NameText.h"
 
 namespace zel {
 namespace {
@@ -65,28 +65,6 @@ std::optional<double> Convert(const std::string& normalized) {
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-bool SameUpper(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
-}
-
 std::string GeneralText(double value, char decimalSep) {
     if (value == 0.0) return "0";  // also negative zero
     // %.15G, written without the C library so the process locale cannot change the decimal point.
@@ -147,38 +125,5 @@ double LeadingNumber(std::string_view text, char decimalSep) {
     }
     return 0.0;
 }
-
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (upper(a[i - 1]) == upper(b[j - 1]) ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
-std::string Nearest(const std::vector<std::string>& names, std::string_view wanted) {
-    // A name far longer than any candidate is no typo; it is not worth a quadratic comparison either.
-    if (wanted.size() > 64) return "";
-    std::string best;
-    std::size_t bestDistance = std::string::npos;
-    for (const std::string& name : names) {
-        const std::size_t d = EditDistance(name, wanted);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = name;
-        }
-    }
-    return bestDistance <= TypoLimit(wanted.size()) ? best : "";
-}
-
-std::string DidYouMean(const std::string& name) { return name.empty() ? "" : "; did you mean '" + name + "'?"; }
 
 }  // namespace zel

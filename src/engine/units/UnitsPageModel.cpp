@@ -21,8 +21,8 @@ void UnitsPageModel::PopulateUCProperties() {
         for (std::int16_t i = 0; i < UConCalcs::kPropertyCount; ++i)
             properties_.push_back(UConCalcs::GetPropertyName(i));
         if (moreUnits_)
-            for (std::int16_t q = UConCalcs::kPropertyCount; q < Vocabulary::kQuantityCount; ++q)
-                properties_.push_back(Vocabulary::QuantityName(q));
+            for (Vocabulary::Quantity q : Vocabulary::kQuantities)
+                if (!Vocabulary::InCatalogue(q)) properties_.push_back(Vocabulary::QuantityName(q));
         SelectProperty(0);
     });
 }
@@ -70,14 +70,14 @@ bool UnitsPageModel::CanLeaveUnitCombo(int combo) const {
     const auto p = static_cast<std::int16_t>(propertyIndex_);
     for (std::int16_t i = 0; i < UConCalcs::UnitCount(p); ++i) property.items.push_back(UConCalcs::UnitsName(p, i));
     const std::string& text = units_.at(static_cast<std::size_t>(combo)).text;
-    return zel::IsExists(property, text) || (moreUnits_ && Vocabulary::Find(text, p));
+    return zel::IsExists(property, text) || (moreUnits_ && Vocabulary::Find(text, ChosenQuantity()));
 }
 
 void UnitsPageModel::TakeTypedUnit(int combo) {
     zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
     if (moreUnits_ && c.listIndex < 0) {
         // A unit typed by another of its names is taken as the entry it names, and converts.
-        if (const Vocabulary::Unit* u = Vocabulary::Find(c.text, static_cast<std::int16_t>(propertyIndex_))) {
+        if (const Vocabulary::Unit* u = Vocabulary::Find(c.text, ChosenQuantity())) {
             const auto at = std::find_if(c.items.begin(), c.items.end(), [u](const std::string& item) {
                 const Vocabulary::Unit* entry = Vocabulary::Find(item, u->quantity);
                 return entry && Vocabulary::SameUnit(*entry, *u);
@@ -155,7 +155,8 @@ void UnitsPageModel::PopulateUCUnits(int combo) {
         for (std::int16_t i = 0; i < UConCalcs::UnitCount(property); ++i)
             c.items.push_back(UConCalcs::UnitsName(property, i));
         if (moreUnits_)
-            for (const Vocabulary::Unit* u : Vocabulary::Added(property)) c.items.push_back(u->name());
+            if (const auto q = ChosenQuantity())
+                for (const Vocabulary::Unit* u : Vocabulary::Added(*q)) c.items.push_back(u->name());
         // Both defaults are set whichever combo was refilled; each selection converts.
         if (!units_[0].items.empty()) SelectUnit(0, 0);
         if (!units_[1].items.empty()) SelectUnit(1, 1);
@@ -173,8 +174,8 @@ void UnitsPageModel::ConvertUnits() {
         if (moreUnits_) {
             // Units beyond the catalogue's convert through the catalogue unit they are a multiple of.
             const auto p = static_cast<std::int16_t>(propertyIndex_);
-            const Vocabulary::Unit* from = Vocabulary::Find(units_[0].text, p);
-            const Vocabulary::Unit* to = Vocabulary::Find(units_[1].text, p);
+            const Vocabulary::Unit* from = Vocabulary::Find(units_[0].text, ChosenQuantity());
+            const Vocabulary::Unit* to = Vocabulary::Find(units_[1].text, ChosenQuantity());
             const bool catalogue = from && to && from->catalogueUnit >= 0 && to->catalogueUnit >= 0 &&
                                    UConCalcs::UnitsIndex(p, units_[0].text) >= 0 &&
                                    UConCalcs::UnitsIndex(p, units_[1].text) >= 0;

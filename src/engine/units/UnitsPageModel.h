@@ -2,11 +2,13 @@
 // The Units page without a window: its lists, texts, events, message and focus rules.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/pages/Controls.h"
 #include "engine/pages/PageHost.h"
+#include "engine/units/Quantity.h"
 
 class UnitsPageModel {
 public:
@@ -50,6 +52,11 @@ public:
     char decimalSep() const { return decimalSep_; }
 
 private:
+    // The chosen property as a quantity of the vocabulary; none before a choice.
+    std::optional<Vocabulary::Quantity> ChosenQuantity() const {
+        return Vocabulary::QuantityAt(static_cast<std::int16_t>(propertyIndex_));
+    }
+
     zel::PageHost& host_;
     char decimalSep_;
     std::vector<std::string> properties_;

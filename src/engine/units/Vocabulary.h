@@ -5,33 +5,23 @@
 //
 // Two ways to convert. By the tables: a catalogue unit converts by the catalogue's own factor table, exactly as the
 // Units page does, and an added unit goes through the catalogue unit it is a multiple of; a new quantity has no
-// table and uses its definitions. Exactly: every factor from its definition (SI per unit, below).
+// table and uses its definitions. Exactly: every factor from its definition (engine/numeric/Definitions.h).
 //
-// Definitions: NIST Special Publication 811 (2008 edition), Appendix B.8 "Factors for units listed
-// alphabetically" and B.9 "Factors for units listed by kind of quantity". Where B.8 gives a rounded factor, the
-// value below says which definition it comes from instead.
+// The vocabulary's files: its tables (UnitTables.cpp), finding a unit by name (UnitLookup.cpp), suggesting one for
+// a mistyped name (UnitSuggestions.cpp) and converting (UnitConversion.cpp); the quantities in Quantity.h.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/numeric/Definitions.h"
+#include "engine/units/Quantity.h"
+
 namespace Vocabulary {
 
-// Quantities: the catalogue's seventeen properties keep their indices; three follow them.
-inline constexpr std::int16_t kPressure = 5;
-inline constexpr std::int16_t kMassFlow = 17;
-inline constexpr std::int16_t kVelocity = 18;
-inline constexpr std::int16_t kGasFlow = 19;
-inline constexpr std::int16_t kQuantityCount = 20;
-
-std::string QuantityName(std::int16_t quantity);  // the catalogue's names, then "Mass Flow", "Velocity" ...
-std::int16_t QuantityIndex(std::string_view name);  // letter case ignored; -1 if none
-// What a quantity's units assume, for listings and help ("" for most).
-std::string QuantityNote(std::int16_t quantity);
-
 struct Unit {
-    std::int16_t quantity = -1;
+    Quantity quantity = Quantity::Length;
     std::int16_t catalogueUnit = -1;  // the catalogue's own unit (its index in the property), or -1
     std::int16_t base = -1;           // for an added unit: the catalogue unit it is a multiple of, or -1
     double multiple = 1;              // base units in one unit
@@ -45,27 +35,24 @@ struct Unit {
     const std::string& name() const { return names.front(); }
 };
 
+// Whether two units are the same unit, whatever they are called.
+bool SameUnit(const Unit& a, const Unit& b);
+
+// --- Lookup
+
 // Every unit, catalogue units first in catalogue order.
 const std::vector<const Unit*>& All();
 // A catalogue unit's spellings beyond its names, aliases and symbols (kg/m3 for "kg/cu m").
 const std::vector<std::string>& MoreNames(const Unit& unit);
 // The added units of one quantity (not the catalogue's), in listing order.
-std::vector<const Unit*> Added(std::int16_t quantity);
-// The catalogue unit `index` of `property`.
+std::vector<const Unit*> Added(Quantity quantity);
+// The catalogue unit `index` of `property`, by the catalogue's indices.
 const Unit* Catalogue(std::int16_t property, std::int16_t index);
 
 // A unit by any of its names. The catalogue's names and aliases (letter case ignored) and then its symbols come
 // first, as they always have; the added names follow, where letter case matters when it could name another unit
-// (MW and mW, MPa and mPa). `quantity` -1 looks in every quantity.
-const Unit* Find(std::string_view name, std::int16_t quantity = -1);
-
-// Names worth suggesting for a mistyped `typed`: of `quantity` only (when not -1), and never one that differs from
-// `typed` by an SI prefix, by the letter case of its first letter where that would name another unit, or by the
-// letter of a temperature scale whose degree is another size (W/m2-F is not W/m2-K).
-std::vector<std::string> SuggestionCandidates(std::string_view typed, std::int16_t quantity = -1);
-// The one safe suggestion for `typed`: the nearest candidate within a typo's reach, or "" when there is none or
-// when names of two different units are equally near (mils: mil or Miles?).
-std::string Suggest(std::string_view typed, std::int16_t quantity = -1);
+// (MW and mW, MPa and mPa). Without a quantity, in every quantity.
+const Unit* Find(std::string_view name, std::optional<Quantity> quantity = std::nullopt);
 
 // A unit by name for a quantity, or why there is none, in the words zel uses: another quantity's unit is named as
 // such; an unknown name gets a safe suggestion. `quantityKnown` false: the quantity was only guessed (from the
@@ -74,9 +61,7 @@ struct Lookup {
     const Unit* unit = nullptr;
     std::string error;
 };
-Lookup Require(const std::string& name, std::int16_t quantity, bool quantityKnown = true);
-// A quantity by name (letter case ignored), or -1 and the message naming every quantity.
-std::int16_t RequireQuantity(const std::string& name, std::string& error);
+Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool quantityKnown = true);
 
 // A page's own unit list (the Steam page's pressures, the Pressure Drop page's flows ...), also reached by every name
 // of the vocabulary for the same unit: --pressure-unit bar is the Steam page's "Bars a".
@@ -90,9 +75,21 @@ struct PageList {
 // `ignoreBlanks`), then any name of the same unit. -1 and the message naming what the list accepts otherwise.
 int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, std::string& error);
 
+// --- Suggestions
+
+// Names worth suggesting for a mistyped `typed`: of `quantity` only (when given), and never one that differs from
+// `typed` by an SI prefix, by the letter case of its first letter where that would name another unit, or by the
+// letter of a temperature scale whose degree is another size (W/m2-F is not W/m2-K).
+std::vector<std::string> SuggestionCandidates(std::string_view typed, std::optional<Quantity> quantity = std::nullopt);
+// The one safe suggestion for `typed`: the nearest candidate within a typo's reach, or "" when there is none or
+// when names of two different units are equally near (mils: mil or Miles?).
+std::string Suggest(std::string_view typed, std::optional<Quantity> quantity = std::nullopt);
+
+// --- Conversion
+
 struct Options {
-    bool exact = false;           // factors from their definitions instead of the tables
-    double atmospherePa = 101325;  // for gauge pressures
+    bool exact = false;                      // factors from their definitions instead of the tables
+    double atmospherePa = Definitions::kAtm;  // for gauge pressures
 };
 
 struct Result {
@@ -107,13 +104,15 @@ std::string Impossible(double value, const Unit& unit);
 // `value` in `from` converted to `to` (same quantity).
 Result Convert(double value, const Unit& from, const Unit& to, const Options& options = {});
 
-// Whether two units are the same unit, whatever they are called.
-bool SameUnit(const Unit& a, const Unit& b);
-
 // Shortest text that reads back as the same double; or `digits` significant digits when above 0.
 std::string ExactText(double value, int digits = 0);
 
 // A pressure with its unit ("14.2 psia", "0.97atm", "98 kPa") in pascals; empty if not one.
 std::optional<double> PressureInPascals(std::string_view text);
+
+// --- Property indices, for the callers that still hold one (the catalogue's procedures number them so).
+inline constexpr std::int16_t kPressure = Index(Quantity::Pressure);
+const Unit* Find(std::string_view name, std::int16_t property);
+Lookup Require(const std::string& name, std::int16_t property, bool quantityKnown = true);
 
 }  // namespace Vocabulary

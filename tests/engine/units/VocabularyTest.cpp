@@ -10,7 +10,7 @@
 using namespace Vocabulary;
 
 namespace {
-const Unit& U(const char* name, std::int16_t quantity = -1) {
+const Unit& U(const char* name, std::optional<Quantity> quantity = std::nullopt) {
     const Unit* u = Find(name, quantity);
     if (!u) throw std::runtime_error(std::string("no unit ") + name);
     return *u;
@@ -37,7 +37,7 @@ TEST(Vocabulary, EveryNameFindsItsOwnUnitAndNoSpellingNamesTwo) {
                 EXPECT_TRUE(SameUnit(*found, u)) << n << " finds " << found->name();
             }
     // Across quantities: an added name is never taken by another quantity's unit first.
-    for (std::int16_t q = 0; q < kQuantityCount; ++q)
+    for (Quantity q : kQuantities)
         for (const Unit* u : Added(q))
             for (const std::string& n : u->names) EXPECT_EQ(Find(n), u) << n;
 }
@@ -149,7 +149,7 @@ TEST(Vocabulary, TablesAndDefinitionsNameTheSameUnits) {
             for (std::int16_t b = 0; b < UConCalcs::UnitCount(p); ++b) {
                 const double table = UConCalcs::UnitsConvFac(p, a, b);
                 const double exact = Catalogue(p, a)->si / Catalogue(p, b)->si;
-                EXPECT_NEAR(table / exact, 1.0, 5e-4) << QuantityName(p) << ": " << UConCalcs::UnitsName(p, a)
+                EXPECT_NEAR(table / exact, 1.0, 5e-4) << QuantityName(*QuantityAt(p)) << ": " << UConCalcs::UnitsName(p, a)
                                                       << " -> " << UConCalcs::UnitsName(p, b);
             }
     }
@@ -220,7 +220,7 @@ TEST(Vocabulary, StandardGasVolumesByTheirReferenceStates) {
     EXPECT_NEAR(Exact(1, "kmol/h", "scfh") / 2.204622622, 379.48, 0.01);  // per lb-mol
     EXPECT_NEAR(Exact(1, "MMscfd", "scfm"), 1e6 / 1440, 1e-9);
     EXPECT_DOUBLE_EQ(Exact(1, "Nm3/h", "Sm3/h"), 288.15 / 273.15);
-    EXPECT_FALSE(QuantityNote(kGasFlow).empty());
+    EXPECT_FALSE(QuantityNote(Quantity::GasFlow).empty());
 }
 
 // A temperature below absolute zero is no temperature, whichever way it would convert; absolute zero itself,
@@ -279,41 +279,42 @@ TEST(Vocabulary, SuggestionsNeverCrossAPrefixOrAQuantity) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
     // kPa mistyped: never plain Pa (a thousand times off) nor MPa.
-    const auto kpa = SuggestionCandidates("kPaa", kPressure);
+    const auto kpa = SuggestionCandidates("kPaa", Quantity::Pressure);
     EXPECT_TRUE(has(kpa, "kPa"));
     EXPECT_FALSE(has(SuggestionCandidates("kPa"), "Pa"));
     EXPECT_FALSE(has(SuggestionCandidates("kPa"), "pa"));
     EXPECT_FALSE(has(SuggestionCandidates("kPa"), "MPa"));
     EXPECT_FALSE(has(SuggestionCandidates("mw"), "MW"));
     EXPECT_TRUE(has(SuggestionCandidates("kw"), "kW"));
-    EXPECT_FALSE(has(SuggestionCandidates("kWh", 11), "kWh"));  // energy, not power
+    EXPECT_FALSE(has(SuggestionCandidates("kWh", Quantity::Power), "kWh"));  // energy, not power
     // Only units of the quantity asked for: a heat transfer coefficient is never offered a heat flux.
-    for (const std::string& n : SuggestionCandidates("W/m2-F", 15)) EXPECT_EQ(Find(n)->quantity, 15) << n;
+    for (const std::string& n : SuggestionCandidates("W/m2-F", Quantity::HTCoeff))
+        EXPECT_EQ(Find(n)->quantity, Quantity::HTCoeff) << n;
     // Nor a degree of another size: W/m2-F is not W/m2-K, but W/m2-k is.
-    EXPECT_FALSE(has(SuggestionCandidates("W/m2-F", 15), "W/m2-K"));
-    EXPECT_TRUE(has(SuggestionCandidates("W/m2-Kk", 15), "W/m2-K"));
+    EXPECT_FALSE(has(SuggestionCandidates("W/m2-F", Quantity::HTCoeff), "W/m2-K"));
+    EXPECT_TRUE(has(SuggestionCandidates("W/m2-Kk", Quantity::HTCoeff), "W/m2-K"));
 }
 
 TEST(Vocabulary, OneSafeSuggestionOrNone) {
     struct Case {
         const char* typed;
-        std::int16_t quantity;
+        std::optional<Quantity> quantity;
         const char* want;
     };
     const Case cases[] = {
-        {"kpa", -1, "kPa"},
-        {"kPq", kPressure, "kPa"},
-        {"kw", -1, "kW"},
-        {"Mw", -1, "MW"},
-        {"mw", -1, ""},         // milliwatt
-        {"mpa", -1, ""},        // millipascal
-        {"mils", 0, ""},        // mil or Miles: 63 360 times apart
-        {"Nm3/hh", -1, "Nm3/h"},
-        {"Btu/hr-ft2-G", 15, "Btu/hr-ft2-F"},
-        {"W/m2-F", 15, ""},     // a degree of another size
-        {"Pascal", -1, "Pascals"},
-        {"kPascal", -1, ""},    // Pascals is near, but a thousand times off
-        {"qwertyuiop", -1, ""},
+        {"kpa", {}, "kPa"},
+        {"kPq", Quantity::Pressure, "kPa"},
+        {"kw", {}, "kW"},
+        {"Mw", {}, "MW"},
+        {"mw", {}, ""},         // milliwatt
+        {"mpa", {}, ""},        // millipascal
+        {"mils", Quantity::Length, ""},        // mil or Miles: 63 360 times apart
+        {"Nm3/hh", {}, "Nm3/h"},
+        {"Btu/hr-ft2-G", Quantity::HTCoeff, "Btu/hr-ft2-F"},
+        {"W/m2-F", Quantity::HTCoeff, ""},     // a degree of another size
+        {"Pascal", {}, "Pascals"},
+        {"kPascal", {}, ""},    // Pascals is near, but a thousand times off
+        {"qwertyuiop", {}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Suggest(c.typed, c.quantity), c.want) << c.typed;
 }

@@ -1,0 +1,217 @@
+// Finding a unit by name: the units built from the tables, once, and the index of their names.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "engine/numeric/NameText.h"
+#include "engine/units/UnitTables.h"
+#include "engine/units/Vocabulary.h"
+
+namespace Vocabulary {
+namespace {
+using Tables::Symbols;
+
+// Built in steps, each once: a property's catalogue units (all a conversion between two of them needs), then, when
+// a name is not the catalogue's, the added units and the index of every added name.
+struct AddedIndex {
+    std::vector<Unit> units;       // the added units, in table order
+    std::vector<const Unit*> all;  // catalogue units, then added ones
+    std::multimap<std::string, const Unit*> exact, folded;  // added names: canonical, and canonical folded
+};
+
+// One property's catalogue units, built when the property is first asked for: a conversion touches one. Built
+// once even when threads ask at the same time (the Python package computes in several).
+std::vector<Unit>& PropertyUnits(std::int16_t p) {
+    static std::array<std::vector<Unit>, UConCalcs::kPropertyCount> properties;
+    static std::array<std::once_flag, UConCalcs::kPropertyCount> built;
+    const auto at = static_cast<std::size_t>(p);
+    std::vector<Unit>& units = properties[at];
+    std::call_once(built[at], [&] {
+        units.reserve(static_cast<std::size_t>(UConCalcs::UnitCount(p)));
+        for (std::int16_t u = 0; u < UConCalcs::UnitCount(p); ++u) {
+            Unit unit;
+            unit.quantity = static_cast<Quantity>(p);
+            unit.catalogueUnit = u;
+            unit.si = Tables::CatalogueSi(p, u);
+            unit.offset = Tables::CatalogueOffset(p, u);
+            unit.names = UConCalcs::AcceptedNames(p, u);
+            units.push_back(std::move(unit));
+        }
+        for (const Tables::Symbol& s : Symbols())
+            if (Index(s.quantity) == p)
+                units[static_cast<std::size_t>(UConCalcs::UnitsIndex(p, s.unit))].names.push_back(s.symbol);
+    });
+    return units;
+}
+
+Unit& CatalogueUnit(std::int16_t property, std::int16_t index) {
+    return PropertyUnits(property).at(static_cast<std::size_t>(index));
+}
+
+// The catalogue unit a table names by its quantity and display name.
+Unit& CatalogueUnit(Quantity quantity, const char* name) {
+    return CatalogueUnit(Index(quantity), UConCalcs::UnitsIndex(Index(quantity), name));
+}
+
+const AddedIndex& TheAddedIndex() {
+    static const AddedIndex index = [] {
+        AddedIndex ix;
+        for (const Tables::Added& a : Tables::AddedUnits()) {
+            if (a.base && a.amount == 1 && !a.gauge) {
+                // Another spelling of a catalogue unit (kg/m3 is "kg/cu m"): more names for it, not a unit.
+                Unit& unit = CatalogueUnit(a.quantity, a.base);
+                for (const std::string& n : a.names) {
+                    unit.moreNames.push_back(n);
+                    ix.exact.emplace(zel::Canonical(n), &unit);
+                    if (!a.prefixed) ix.folded.emplace(zel::Lower(zel::Canonical(n)), &unit);
+                }
+                continue;
+            }
+            Unit unit;
+            unit.quantity = a.quantity;
+            unit.gauge = a.gauge;
+            unit.names = a.names;
+            unit.caseMatters = a.prefixed;
+            if (a.base) {
+                unit.base = UConCalcs::UnitsIndex(Index(a.quantity), a.base);
+                unit.multiple = static_cast<double>(a.amount);
+                unit.si = a.amount * Tables::CatalogueSi(Index(a.quantity), unit.base);
+            } else {
+                unit.si = a.amount;
+            }
+            ix.units.push_back(std::move(unit));
+        }
+        for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p)
+            for (const Unit& u : PropertyUnits(p)) ix.all.push_back(&u);
+        for (const Unit& u : ix.units) {
+            ix.all.push_back(&u);
+            for (const std::string& n : u.names) {
+                ix.exact.emplace(zel::Canonical(n), &u);
+                if (!u.caseMatters) ix.folded.emplace(zel::Lower(zel::Canonical(n)), &u);
+            }
+        }
+        return ix;
+    }();
+    return index;
+}
+
+bool Within(const Unit& u, std::optional<Quantity> quantity) { return !quantity || u.quantity == *quantity; }
+
+// The one unit that `range` of index entries names within `quantity`, if they all agree.
+template <class Range>
+const Unit* Agreed(const Range& range, std::optional<Quantity> quantity) {
+    const Unit* found = nullptr;
+    for (auto it = range.first; it != range.second; ++it) {
+        const Unit& u = *it->second;
+        if (!Within(u, quantity)) continue;
+        if (found && found != &u) return nullptr;
+        found = &u;
+    }
+    return found;
+}
+
+}  // namespace
+
+const std::vector<const Unit*>& All() { return TheAddedIndex().all; }
+
+const std::vector<std::string>& MoreNames(const Unit& unit) {
+    TheAddedIndex();  // fills them
+    return unit.moreNames;
+}
+
+std::vector<const Unit*> Added(Quantity quantity) {
+    std::vector<const Unit*> out;
+    for (const Unit& u : TheAddedIndex().units)
+        if (u.quantity == quantity) out.push_back(&u);
+    return out;
+}
+
+const Unit* Catalogue(std::int16_t property, std::int16_t index) {
+    if (property < 0 || property >= UConCalcs::kPropertyCount || index < 0 || index >= UConCalcs::UnitCount(property))
+        return nullptr;
+    return &CatalogueUnit(property, index);
+}
+
+const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
+    // The catalogue's names and aliases, as the Units page looks them up.
+    const std::int16_t first = quantity ? Index(*quantity) : 0;
+    const std::int16_t last = quantity ? std::min<std::int16_t>(first + 1, UConCalcs::kPropertyCount) : UConCalcs::kPropertyCount;
+    for (std::int16_t p = first; p < last; ++p)
+        if (std::int16_t u = UConCalcs::UnitsIndex(p, name); u >= 0) return Catalogue(p, u);
+    // Symbols: as written first ("mm", "Pa"), then with letter case ignored when all such symbols agree.
+    for (const Tables::Symbol& s : Symbols())
+        if (name == s.symbol && (!quantity || s.quantity == *quantity)) return &CatalogueUnit(s.quantity, s.unit);
+    const Unit* found = nullptr;
+    for (const Tables::Symbol& s : Symbols()) {
+        if (zel::Lower(name) != zel::Lower(s.symbol) || (quantity && s.quantity != *quantity)) continue;
+        const Unit* u = &CatalogueUnit(s.quantity, s.unit);
+        if (found && found != u) return nullptr;  // ambiguous
+        found = u;
+    }
+    if (found) return found;
+    // The added names: as written, then letter case ignored where it cannot name another unit.
+    const std::string key = zel::Canonical(name);
+    if (key.empty()) return nullptr;
+    const AddedIndex& ix = TheAddedIndex();
+    if (const Unit* u = Agreed(ix.exact.equal_range(key), quantity)) return u;
+    return Agreed(ix.folded.equal_range(zel::Lower(key)), quantity);
+}
+
+Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool quantityKnown) {
+    if (const Unit* u = Find(name, quantity)) return {u, ""};
+    if (quantity && quantityKnown) {
+        if (const Unit* other = Find(name))
+            return {nullptr, "'" + name + "' is a unit of " + QuantityName(other->quantity) + ", not of " +
+                                 QuantityName(*quantity)};
+        return {nullptr, "'" + name + "' is not a unit of " + QuantityName(*quantity) +
+                             zel::DidYouMean(Suggest(name, quantity)) + " (see 'zel units " +
+                             zel::Lower(QuantityName(*quantity)) + " --all')"};
+    }
+    return {nullptr, "'" + name + "' is not a unit of any property" + zel::DidYouMean(Suggest(name, quantity))};
+}
+
+int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, std::string& error) {
+    auto key = [ignoreBlanks](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text)
+            if (!(ignoreBlanks && std::isspace(c))) out += static_cast<char>(std::tolower(c));
+        return out;
+    };
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (key(list.items[i]) == key(name)) return static_cast<int>(i);
+    const Unit* wanted = Find(name);
+    std::vector<std::string> candidates = list.shortNames;
+    candidates.insert(candidates.end(), list.items.begin(), list.items.end());
+    for (std::size_t i = 0; i < list.vocabulary.size(); ++i) {
+        const Unit* item = list.vocabulary[i] ? Find(list.vocabulary[i]) : nullptr;
+        if (!item) continue;
+        if (wanted && SameUnit(*wanted, *item)) return static_cast<int>(i);
+        candidates.insert(candidates.end(), item->names.begin(), item->names.end());
+        candidates.insert(candidates.end(), MoreNames(*item).begin(), MoreNames(*item).end());
+    }
+    std::string accepted;
+    for (const auto* names : {&list.shortNames, &list.items})
+        for (const std::string& n : *names) accepted += (accepted.empty() ? "" : ", ") + n;
+    accepted = "; accepted: " + accepted;
+    if (wanted && !list.vocabulary.empty())  // a unit, but not one the list offers: no near name is the same unit
+        error = "'" + name + "' is not in the page's " + list.what + " list" + accepted;
+    else
+        error = "unknown " + list.what + " '" + name + "'" + zel::DidYouMean(zel::Nearest(candidates, name)) + accepted;
+    return -1;
+}
+
+const Unit* Find(std::string_view name, std::int16_t property) { return Find(name, QuantityAt(property)); }
+
+Lookup Require(const std::string& name, std::int16_t property, bool quantityKnown) {
+    return Require(name, QuantityAt(property), quantityKnown);
+}
+
+bool SameUnit(const Unit& a, const Unit& b) {
+    if (&a == &b) return true;
+    return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&
+           std::fabs(a.si - b.si) <= 1e-12L * std::fabs(b.si);
+}
+
+}  // namespace Vocabulary

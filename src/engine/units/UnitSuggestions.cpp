@@ -1,0 +1,107 @@
+// Suggesting a unit for a mistyped name, never one a prefix or a degree of another size away: a suggestion taken
+// without a second look must not be a thousand or 1.8 times off.
+#include <algorithm>
+#include <array>
+
+#include "engine/numeric/NameText.h"
+#include "engine/units/Vocabulary.h"
+
+namespace Vocabulary {
+namespace {
+
+constexpr std::array<std::string_view, 9> kPrefixes{"k", "M", "m", "G", "h", "c", "u", "n", "d"};
+
+// `a` and `b` are one name with different SI prefixes (or one with a prefix and one without).
+bool DifferByPrefix(std::string_view a, std::string_view b) {
+    auto stripped = [](std::string_view s, std::string_view prefix) -> std::optional<std::string> {
+        if (prefix.empty()) return zel::Lower(s);
+        if (s.size() > prefix.size() && s.starts_with(prefix)) return zel::Lower(s.substr(prefix.size()));
+        return std::nullopt;
+    };
+    std::vector<std::string_view> all(kPrefixes.begin(), kPrefixes.end());
+    all.push_back("");
+    for (std::string_view pa : all)
+        for (std::string_view pb : all) {
+            if (zel::Lower(pa) == zel::Lower(pb)) continue;
+            const auto ra = stripped(a, pa), rb = stripped(b, pb);
+            if (ra && rb && *ra == *rb && !ra->empty()) return true;
+        }
+    return false;
+}
+
+// `a` and `b` differ only in the letters of temperature scales whose degrees differ (W/m2-F and W/m2-K: 1.8 times).
+bool DifferByDegree(std::string_view a, std::string_view b) {
+    if (a.size() != b.size() || a == b) return false;
+    auto kind = [](char c) {
+        switch (c) {
+            case 'F': case 'f': case 'R': case 'r': return 1;
+            case 'C': case 'c': case 'K': case 'k': return 2;
+            default: return 0;
+        }
+    };
+    bool degrees = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (kind(a[i]) == 0 || kind(b[i]) == 0) return false;
+        degrees = degrees || kind(a[i]) != kind(b[i]);
+    }
+    return degrees;
+}
+
+// Whether `c`, a unit's name in canonical spelling, is worth suggesting for the canonical `t` typed.
+bool Suggestible(const std::string& t, const std::string& c) {
+    // Letter case alone: safe unless the first letter, where a prefix sits, changes (mpa is not MPa).
+    if (zel::Lower(c) == zel::Lower(t) && !c.empty() && !t.empty() && c[0] != t[0]) return false;
+    if (DifferByPrefix(t, c) || DifferByDegree(t, c)) return false;
+    // A prefix more or less and a degree of another size at once (W/m2-F and kW/m2-K).
+    const bool prefixAndDegree = std::any_of(kPrefixes.begin(), kPrefixes.end(), [&](std::string_view p) {
+        return (c.starts_with(p) && DifferByDegree(t, std::string_view(c).substr(p.size()))) ||
+               (t.starts_with(p) && DifferByDegree(std::string_view(t).substr(p.size()), c));
+    });
+    if (prefixAndDegree) return false;
+    // One of the two has a prefix the other lacks: kPascal is nearer to Pascals without its k.
+    const std::size_t d = zel::EditDistance(t, c);
+    return std::none_of(kPrefixes.begin(), kPrefixes.end(), [&](std::string_view p) {
+        return (t.size() > p.size() + 1 && t.starts_with(p) &&
+                zel::EditDistance(std::string_view(t).substr(p.size()), c) < d) ||
+               (c.size() > p.size() + 1 && c.starts_with(p) &&
+                zel::EditDistance(t, std::string_view(c).substr(p.size())) < d);
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> SuggestionCandidates(std::string_view typed, std::optional<Quantity> quantity) {
+    std::vector<std::string> out;
+    const std::string t = zel::Canonical(typed);
+    for (const Unit* u : All()) {
+        if (quantity && u->quantity != *quantity) continue;
+        for (const auto* names : {&u->names, &u->moreNames})
+            for (const std::string& n : *names)
+                if (Suggestible(t, zel::Canonical(n))) out.push_back(n);
+    }
+    return out;
+}
+
+std::string Suggest(std::string_view typed, std::optional<Quantity> quantity) {
+    if (typed.size() > 64) return "";
+    std::size_t best = zel::TypoLimit(typed.size()) + 1;
+    std::string name;
+    const Unit* unit = nullptr;
+    bool ambiguous = false;
+    for (const std::string& c : SuggestionCandidates(typed, quantity)) {
+        const std::size_t d = zel::EditDistance(c, typed);
+        const Unit* u = Find(c, quantity);
+        if (d < best) {
+            best = d;
+            name = c;
+            unit = u;
+            ambiguous = false;
+        } else if (d == best && u && unit && !SameUnit(*u, *unit)) {
+            ambiguous = true;
+        }
+    }
+    return ambiguous ? "" : name;
+}
+
+}  // namespace Vocabulary
