@@ -76,7 +76,7 @@ public:
         byPage_ = !exact_ && from_->catalogueUnit >= 0 && to_->catalogueUnit >= 0;
         if (byPage_) {
             page_.PopulateUCProperties();
-            page_.SelectProperty(property);
+            page_.SelectProperty(Vocabulary::Index(from_->quantity));
             page_.OpenUnitList(0);
             page_.SelectUnit(0, from_->catalogueUnit);
             page_.SelectUnit(1, to_->catalogueUnit);

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/numeric/ArithFns.h"
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/Guard.h"
 #include "engine/units/UConCalcs.h"
 
@@ -11,6 +12,11 @@ using zel::Add;
 using zel::Div;
 using zel::Mul;
 using zel::Sub;
+
+// The scales by their definitions: degrees F (or R) in one kelvin, degrees R at 0 degF, kelvins at 0 degC.
+constexpr double kPerKelvin = Definitions::kRankinePerKelvin;
+constexpr double kZeroF = Definitions::kRankineAtZeroFahrenheit;
+constexpr double kZeroC = Definitions::kKelvinAtZeroCelsius;
 
 zel::MaybeNumber Convert(const char* logText, std::int16_t scale, std::int16_t places,
                          const std::function<double(double, int)>& raw, double v) {
@@ -24,9 +30,9 @@ zel::MaybeNumber degF(double v, std::int16_t scale) {
         "UConCalcs :  degF", scale, 2,
         [](double x, int s) {
             switch (s) {
-                case 1: return Add(Mul(x, 1.8), 32);
-                case 2: return Sub(x, 459.67);
-                case 3: return Sub(Mul(x, 1.8), 459.67);
+                case 1: return Add(Mul(x, kPerKelvin), 32);
+                case 2: return Sub(x, kZeroF);
+                case 3: return Sub(Mul(x, kPerKelvin), kZeroF);
                 default: return x;
             }
         },
@@ -38,9 +44,9 @@ zel::MaybeNumber degC(double v, std::int16_t scale) {
         "UConCalcs : degC ", scale, 4,
         [](double x, int s) {
             switch (s) {
-                case 0: return Div(Sub(x, 32), 1.8);
-                case 2: return Sub(Div(x, 1.8), 273.15);
-                case 3: return Sub(x, 273.15);
+                case 0: return Div(Sub(x, 32), kPerKelvin);
+                case 2: return Sub(Div(x, kPerKelvin), kZeroC);
+                case 3: return Sub(x, kZeroC);
                 default: return x;
             }
         },
@@ -52,9 +58,9 @@ zel::MaybeNumber degR(double v, std::int16_t scale) {
         "UConCalcs : degR ", scale, 2,
         [](double x, int s) {
             switch (s) {
-                case 0: return Add(x, 459.67);
-                case 1: return Mul(Add(x, 273.15), 1.8);
-                case 3: return Mul(x, 1.8);
+                case 0: return Add(x, kZeroF);
+                case 1: return Mul(Add(x, kZeroC), kPerKelvin);
+                case 3: return Mul(x, kPerKelvin);
                 default: return x;
             }
         },
@@ -66,9 +72,9 @@ zel::MaybeNumber degK(double v, std::int16_t scale) {
         "UConCalcs : degK ", scale, 2,
         [](double x, int s) {
             switch (s) {
-                case 0: return Div(Add(x, 459.67), 1.8);
-                case 1: return Add(x, 273.15);
-                case 2: return Div(x, 1.8);
+                case 0: return Div(Add(x, kZeroF), kPerKelvin);
+                case 1: return Add(x, kZeroC);
+                case 2: return Div(x, kPerKelvin);
                 default: return x;
             }
         },
