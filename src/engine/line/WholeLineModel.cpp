@@ -15,7 +15,7 @@ using List = PressureDropPageModel::List;
 
 namespace {
 using Definitions::kInch, Definitions::kPound;
-constexpr double kKPaPerPsi = kPound * Definitions::kGravity / (kInch * kInch) / 1e3;
+constexpr double kKPaPerPsi = Definitions::kPsi / 1e3;
 constexpr double kKgfCm2PerPsi = kPound / (100 * kInch * (100 * kInch));  // lbf/in2 in kgf/cm2
 constexpr double kFtPerM = 1 / Definitions::kFoot;
 }  // namespace

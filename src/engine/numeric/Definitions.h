@@ -41,7 +41,7 @@ inline constexpr long double kGasConstant = 8.314462618L;
 
 inline constexpr double kInch = static_cast<double>(Extended::kInch);
 inline constexpr double kFoot = static_cast<double>(Extended::kFoot);
-inline constexpr double kMmPerInch = 1000 * kInch;  // 25.4, the same double
+inline constexpr double kMmPerInch = 1000 * kInch;  // the same double as the literal
 inline constexpr double kPound = static_cast<double>(Extended::kPound);
 inline constexpr double kGravity = static_cast<double>(Extended::kGravity);
 inline constexpr double kCalIT = static_cast<double>(Extended::kCalIT);
@@ -51,5 +51,8 @@ inline constexpr double kKelvinAtZeroCelsius = static_cast<double>(Extended::kKe
 inline constexpr double kRankineAtZeroFahrenheit = static_cast<double>(Extended::kRankineAtZeroFahrenheit);
 inline constexpr double kRankinePerKelvin = static_cast<double>(Extended::kRankinePerKelvin);
 inline constexpr double kGasConstant = static_cast<double>(Extended::kGasConstant);
+// Pa in one pound-force per square inch, worked out in double as the whole line always has: one unit in the last
+// place under the double nearest the definition.
+inline constexpr double kPsi = kPound * kGravity / (kInch * kInch);
 
 }  // namespace Definitions

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/Guard.h"
 #include "engine/units/UConCalcs.h"
 
@@ -75,15 +76,16 @@ void GetViscosityCP(double viscosity, double density, std::int16_t unit, double&
 void GetVelocity(double v, std::int16_t unit, double& velocity) {
     GuardVoid("Pressure Drop: GetVelocity", [&] {
         if (unit == 0) velocity = v;
-        if (unit == 1) velocity = Mul(v, 0.3048);
+        if (unit == 1) velocity = Mul(v, Definitions::kFoot);
     });
 }
 
 void GetPressureDrop(double dp, std::int16_t unit, double& pressureDrop) {
     GuardVoid("Pressure Drop: GetPressureDrop", [&] {
         if (unit == 0) pressureDrop = dp;
-        if (unit == 1) pressureDrop = Mul(dp, 6.895) / 0.3048;  // per 100 ft to per 100 m
-        if (unit == 2) pressureDrop = Mul(dp, 0.07031) / 0.3048;
+        // Per 100 ft to per 100 m, by the page's own rounded kPa and kg/cm2 in one psi.
+        if (unit == 1) pressureDrop = Mul(dp, 6.895) / Definitions::kFoot;
+        if (unit == 2) pressureDrop = Mul(dp, 0.07031) / Definitions::kFoot;
     });
 }
 

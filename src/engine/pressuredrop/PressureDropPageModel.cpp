@@ -1,6 +1,7 @@
 #include "engine/pressuredrop/PressureDropPageModel.h"
 
 #include "engine/numeric/ArithFns.h"
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
@@ -175,7 +176,7 @@ void PressureDropPageModel::cmdCalc_Click() {
             return;
         }
         double d = zel::LeadingNumber(idText, decimalSep_);
-        if (unit(List::PipeId) == 1) d /= 25.4;
+        if (unit(List::PipeId) == 1) d /= Definitions::kMmPerInch;
         if (flow <= 0 || density <= 0 || d <= 0) return;
 
         double velocity = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/steam/SteamReference.h"
 #include "engine/numeric/ArithFns.h"
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/steam/Steam.h"
@@ -35,7 +36,7 @@ double SteamPageModel::BoxNumber(int box) const { return zel::LeadingNumber(zel:
 // ---- start-up and lists -------------------------------------------------------------------------------
 
 void SteamPageModel::Startup() {
-    atmPr_ = 14.696;
+    atmPr_ = Steam::kAtmospherePsia;
     Populatecbounits();
     PopulatecboSteamOptions();
     prevSteamOption_ = 0;
@@ -243,12 +244,15 @@ bool SteamPageModel::SteamCalculationRequest() {
 
 double SteamPageModel::SaturationT(double psia) const {
     if (method_ == Method::Correlations) return SteamSatT(psia).num();
-    return (IF97::SaturationTemperature(std::min(psia * kMPaPerPsi, IF97::kPc)) - 273.15) * 1.8 + 32;
+    using namespace Definitions;
+    const double kelvins = IF97::SaturationTemperature(std::min(psia * kMPaPerPsi, IF97::kPc));
+    return (kelvins - kKelvinAtZeroCelsius) * kRankinePerKelvin + 32;
 }
 
 double SteamPageModel::SaturationP(double degF) const {
     if (method_ == Method::Correlations) return SteamSatP(degF).num();
-    return IF97::SaturationPressure((degF - 32) / 1.8 + 273.15) / kMPaPerPsi;
+    using namespace Definitions;
+    return IF97::SaturationPressure((degF - 32) / kRankinePerKelvin + kKelvinAtZeroCelsius) / kMPaPerPsi;
 }
 
 void SteamPageModel::SetMethod(Method method) {

@@ -116,7 +116,7 @@ private:
 
     Calculated calculated_;
     Steam::Method method_ = Steam::Method::Correlations;
-    double atmPr_ = 14.696;
+    double atmPr_ = Steam::kAtmospherePsia;
     int prevSteamOption_ = 0;
     int prevTempUnit_ = 0;
     int prevPrUnit_ = 0;

@@ -9,7 +9,9 @@
 
 namespace IF97 {
 namespace {
-double Kelvin(double degF) { return (degF - 32) / 1.8 + 273.15; }
+double Kelvin(double degF) {
+    return (degF - 32) / Definitions::kRankinePerKelvin + Definitions::kKelvinAtZeroCelsius;
+}
 }  // namespace
 
 Reference ReferenceFor(Steam::Option option, double psia, double degF) {
@@ -33,8 +35,14 @@ Reference ReferenceFor(Steam::Option option, double psia, double degF) {
 }
 
 std::vector<double> InPageUnits(const State& s, int system) {
-    // English units first (Btu/lb, lb/ft3, Btu/lb-F, cP, Btu/hr-ft-F), then the page's own multipliers.
-    const double english[Steam::kRows] = {s.h / 2.326, s.rho / 16.0184634, s.cp / 4.1868, s.mu * 1000, s.k / 1.7307347};
+    // English units first (Btu/lb, lb/ft3, Btu/lb-F, cP, Btu/hr-ft-F), then the page's own multipliers. A Btu per
+    // pound and degree F is an International Table calorie per gram and kelvin: the Btu is defined so.
+    using namespace Definitions;
+    constexpr double btuPerLb = kBtu / kPound / 1000;                        // in kJ/kg
+    constexpr double lbPerFt3 = kPound / (kFoot * kFoot * kFoot);             // in kg/m3
+    constexpr double btuPerHrFtF = kBtu / 3600 / kFoot * kRankinePerKelvin;  // in W/(m K)
+    const double english[Steam::kRows] = {s.h / btuPerLb, s.rho / lbPerFt3, s.cp / kCalIT, s.mu * 1000,
+                                          s.k / btuPerHrFtF};
     std::vector<double> out;
     for (int row = 0; row < Steam::kRows; ++row)
         out.push_back(english[row] *

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/if97/If97.h"
+#include "engine/numeric/Definitions.h"
 #include "engine/steam/SteamUnits.h"
 
 class SteamPageModel;
 
 namespace IF97 {
 
-inline constexpr double kMPaPerPsi = 0.00689475729316836;
+inline constexpr double kMPaPerPsi = Definitions::kPsi / 1e6;
 
 struct Reference {
     bool valid = false;

@@ -22,6 +22,8 @@ inline const std::array<std::string, 3> kSteamOptions{"Saturated Steam: Pressure
 inline const std::array<std::string, 4> kTempUnitNames{"\u00b0 F", "\u00b0 C", "\u00b0 R", "\u00b0 K"};
 inline const std::array<std::string, 10> kPrUnitNames{"psia",   "psig",  "atm a", "atm g",    "Bars a",
                                                       "Bars g", "kPa a", "kPa g", "kg/cm2 a", "kg/cm2 g"};
+// The page's own atmosphere, psia: its default for gauge units.
+inline constexpr double kAtmospherePsia = 14.696;
 // psi in one unit of each pressure unit; even indices are absolute, odd ones gauge.
 inline constexpr std::array<double, 10> kPsiPerUnit{1,      1,       14.696,  14.696, 14.504,
                                                     14.504, 0.14504, 0.14504, 14.223, 14.223};
