@@ -13,21 +13,29 @@
 #include "ViewFixture.h"
 #include "desktop/pages/PressureDropPageView.h"
 
-// The page on screen with water in a 2 in line, typed as a user types it.
-struct Water {
+namespace {
+// The view over a started model, shown, with a host that records.
+struct PressureDropOnItsOwn {
     RecordingHost host;
     PressureDropPageModel model{host, '.'};
     PressureDropPageView view{model};
-    Water() {
+    PressureDropOnItsOwn() {
         model.Startup();
         view.Render();
         view.show();
+    }
+};
+
+// The page on screen with water in a 2 in line, typed as a user types it.
+struct Water : PressureDropOnItsOwn {
+    Water() {
         QTest::keyClicks(Child<QLineEdit>(&view, "Text11(0)"), "2");
         QTest::keyClicks(Child<QLineEdit>(&view, "txtFlow"), "10000");
         QTest::keyClicks(Child<QLineEdit>(&view, "txtDensity"), "62.4");
         QTest::keyClicks(Child<QLineEdit>(&view, "txtViscosity"), "1");
     }
 };
+}  // namespace
 
 class PressureDropPageViewTest : public QObject {
     Q_OBJECT
@@ -83,6 +91,14 @@ private slots:
         QVERIFY(!Child<QLabel>(dialog, "WholeLineMessage")->isHidden());
         QCOMPARE(Child<QLabel>(dialog, "WholeLineMessage")->text(), QString("Enter a length of 0 or more."));
         dialog->close();
+    }
+
+    void aTextSetByAnAssistiveToolIsTakenAsTyped() {
+        PressureDropOnItsOwn page;
+        for (auto [box, text] :
+             {std::pair{"Text11(0)", "2"}, {"txtFlow", "10000"}, {"txtDensity", "62.4"}, {"txtViscosity", "1"}})
+            SetByTool(Child(&page.view, box), text);
+        QCOMPARE(Child<QLabel>(&page.view, "lblReNoVal")->text(), QString("31580"));
     }
 };
 

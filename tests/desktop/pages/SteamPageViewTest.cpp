@@ -3,26 +3,59 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "ViewFixture.h"
 #include "desktop/pages/SteamPageView.h"
 
+namespace {
+// The view over a model started as the window starts it, shown, with a host that records.
+struct SteamOnItsOwn {
+    RecordingHost host;
+    SteamPageModel model{host, '.'};
+    SteamPageView view{(model.SetFormLoading(true), model.Startup(), model.SetFormLoading(false), model)};
+    SteamOnItsOwn() {
+        view.Render();
+        view.show();
+    }
+};
+}  // namespace
+
 class SteamPageViewTest : public QObject {
     Q_OBJECT
 private slots:
+    // Superheated: the option's captions, typed values, Calculate by mouse.
+    void typedValuesCalculateByTheMouse() {
+        SteamOnItsOwn page;
+        auto& view = page.view;
+        auto* options = Child<QComboBox>(&view, "cboSteamOptions");
+        options->setCurrentIndex(2);
+        emit options->activated(2);
+        QCOMPARE(Child<QLabel>(&view, "lblIn(1)")->text(), QString("Pressure, psia:"));
+        QTest::keyClicks(Child<QLineEdit>(&view, "txtIn(0)"), "300");
+        QTest::keyClicks(Child<QLineEdit>(&view, "txtIn(1)"), "14.696");
+        QTest::mouseClick(Child<QPushButton>(&view, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(Child<QLabel>(&view, "Text1(0)")->text(), QString("T > Tsat"));
+        QCOMPARE(Child<QLabel>(&view, "lblOut(0)")->text(),
+                 QString::fromUtf8("Saturation Temp = 212.00 \u00b0 F at 14.70 psia"));
+        QVERIFY(page.model.CalcMouseDown());
+    }
+
+    void aTextSetByAnAssistiveToolIsTakenAsTyped() {
+        SteamOnItsOwn page;
+        SetByTool(Child(&page.view, "txtIn(0)"), "14.696");
+        QCOMPARE(page.model.txtIn(0).text, std::string("14.696"));
+    }
+
     void resultsCopyAsATableAndCompareWithTheStandard() {
-        RecordingHost host;
-        SteamPageModel model(host, '.');
-        model.SetFormLoading(true);
-        model.Startup();
-        model.SetFormLoading(false);
-        SteamPageView view(model);
-        view.Render();
-        view.show();
+        SteamOnItsOwn steam;
+        SteamPageModel& model = steam.model;
+        SteamPageView& view = steam.view;
         model.TypeIn(0, "14.696");
         model.PressCalculate(false);
         view.Render();

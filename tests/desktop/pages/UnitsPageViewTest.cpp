@@ -68,6 +68,15 @@ private slots:
         QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString("0.01"));  // 100 dynes/sq cm
         QVERIFY(!to->hasFocus());
     }
+
+    void aTextSetByAnAssistiveToolIsTakenAsTyped() {
+        UnitsOnItsOwn page;
+        auto& view = page.view;
+        SetByTool(Child(&view, "txtUCInValue"), "12");
+        QCOMPARE(Child<QLabel>(&view, "txtUCOutValue")->text(), QString("0.999996"));
+        SetByTool(Child<QComboBox>(&view, "lstUCUnits(1)")->lineEdit(), "Met");
+        QCOMPARE(page.model.units(1).text, std::string("Met"));
+    }
 };
 
 QTEST_MAIN(UnitsPageViewTest)

@@ -1,5 +1,6 @@
 #pragma once
 // A page view on its own, over its model, with a host that records what the model asks of it.
+#include <QAccessible>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -20,4 +21,9 @@ T* Child(QWidget* view, const char* name) {
     T* c = view->findChild<T*>(name);
     if (!c) qFatal("no control %s", name);
     return c;
+}
+
+// What AT-SPI's text setting does: the box's text changes without a key being typed.
+inline void SetByTool(QWidget* box, const QString& text) {
+    QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, text);
 }

@@ -95,6 +95,16 @@ class MainWindowTest : public QObject {
         return value ? QString::fromStdString(*value) : QString();
     }
 
+    // The Steam page calculated for superheated steam at `fahrenheit` and `psia`, and the window rendered.
+    void CalculateSuperheated(const char* fahrenheit, const char* psia, bool withMouse) {
+        SteamPageModel& steam = w_->steam();
+        steam.SelectOption(2);
+        steam.TypeIn(0, fahrenheit);
+        steam.TypeIn(1, psia);
+        steam.PressCalculate(withMouse);
+        w_->RenderAll();
+    }
+
 private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
@@ -142,13 +152,7 @@ private slots:
         QVERIFY(if97->isCheckable() && !if97->isChecked());
         w_->SelectTab(frmZELAssistant::Page::Steam);
         QCOMPARE(Find<QLabel>("Label5")->text(), QString("  Steam Properties"));
-        // 650 F at 250 psia, superheated.
-        SteamPageModel& steam = w_->steam();
-        steam.SelectOption(2);
-        steam.TypeIn(0, "650");
-        steam.TypeIn(1, "250");
-        steam.PressCalculate(false);
-        w_->RenderAll();
+        CalculateSuperheated("650", "250", false);
         const QString byPage = Find<QLabel>("Text1(1)")->text();
 
         if97->trigger();
@@ -523,20 +527,11 @@ private slots:
     }
 
     void steamAndCalculatorWorkThroughTheWindow() {
-        // (The Units and Pressure Drop views are tested on their own in tests/desktop/pages/.)
-        // Steam: superheated, typed values, Calculate by mouse then Enter.
+        // (The pages' own controls are tested with their views on their own in tests/desktop/pages/.)
+        // Steam: superheated, calculated by mouse; then Enter, the window's default button, calculates again.
         w_->SelectTab(1);
-        auto* options = Find<QComboBox>("cboSteamOptions");
-        options->setCurrentIndex(2);
-        emit options->activated(2);
-        QCOMPARE(Find<QLabel>("lblIn(1)")->text(), QString("Pressure, psia:"));
-        QTest::keyClicks(Find<QLineEdit>("txtIn(0)"), "300");
-        QTest::keyClicks(Find<QLineEdit>("txtIn(1)"), "14.696");
-        QTest::mouseClick(Find<QPushButton>("cmdCalculate"), Qt::LeftButton);
-        QCOMPARE(Find<QLabel>("Text1(0)")->text(), QString("T > Tsat"));
-        QCOMPARE(Find<QLabel>("lblOut(0)")->text(),
-                 QString::fromUtf8("Saturation Temp = 212.00 \u00b0 F at 14.70 psia"));
-        QVERIFY(w_->steam().CalcMouseDown());
+        CalculateSuperheated("300", "14.696", true);
+        QVERIFY(!Find<QLabel>("Text1(1)")->text().isEmpty());
         QTest::keyClicks(Find<QLineEdit>("txtIn(0)"), "0");  // 3000: out of range, a message
         OnNextModal([](QWidget* m) { QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString("Valid Range:")); });
         QTest::keyClick(Find<QLineEdit>("txtIn(0)"), Qt::Key_Return);
@@ -585,27 +580,6 @@ private slots:
         QCOMPARE(Find<QLabel>("lblUC(1)")->buddy(), Find("txtUCInValue"));  // the value box's caption
     }
 
-    void aTextSetByAnAssistiveToolIsTakenAsTyped() {
-        // What AT-SPI's text setting does: the box's text changes without a key being typed.
-        auto setByTool = [](QWidget* box, const QString& text) {
-            QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, text);
-        };
-        setByTool(Find("txtUCInValue"), "12");
-        QCOMPARE(Find<QLabel>("txtUCOutValue")->text(), QString("0.999996"));
-        setByTool(Find<QComboBox>("lstUCUnits(1)")->lineEdit(), "Met");
-        QCOMPARE(w_->units().units(1).text, std::string("Met"));
-
-        w_->EnsurePages();
-        setByTool(Find("txtIn(0)"), "14.696");
-        QCOMPARE(w_->steam().txtIn(0).text, std::string("14.696"));
-
-        w_->SelectTab(2);
-        for (auto [box, text] :
-             {std::pair{"Text11(0)", "2"}, {"txtFlow", "10000"}, {"txtDensity", "62.4"}, {"txtViscosity", "1"}})
-            setByTool(Find(box), text);
-        QCOMPARE(Find<QLabel>("lblReNoVal")->text(), QString("31580"));
-    }
-
     void everyBandAndResultReadsUnderADarkPalette() {
         const QPalette light = QApplication::palette();
         const QPalette dark = zeltest::DarkPalette();
@@ -644,16 +618,14 @@ private slots:
         QVERIFY(tabs->tabBar()->font().pointSizeF() < font);  // a smaller font where the padding takes the room
     }
 
-    void theCalculatorDisplayCanBeCopied() {
-        // (The steam grid's copy and comparison window are tested with the Steam view on its own.)
+    void typingAfterAClickOnTheCalculatorDisplayReachesTheCalculator() {
+        // (The display's Copy, the steam grid's copy and comparison window are tested with their views on their own.)
         w_->EnsurePages();
         w_->SelectTab(3);
         for (const char* name : {"Number(4)", "Number(2)"}) QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
         auto* readout = Find<QLabel>("Readout");
         readout->setFocus();
-        QTest::keySequence(readout, QKeySequence::Copy);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("42"));
-        QTest::keyClick(readout, Qt::Key_5);  // typing after a click on the display still reaches the calculator
+        QTest::keyClick(readout, Qt::Key_5);  // the key goes up to the window's key capture
         QCOMPARE(readout->text(), QString("425"));
     }
 
