@@ -9,19 +9,24 @@
 #include "cli/Commands.h"
 #include "cli/UnitOptions.h"
 #include "engine/if97/If97States.h"
+#include "engine/if97/Pair.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/Vocabulary.h"
 
 namespace zelcli {
 namespace {
 
+using IF97::Input;
+
+std::size_t Index(Input input) { return static_cast<std::size_t>(input); }
+
 struct If97Args {
-    // In the order a batch line gives the values taken as "-".
+    // In the order of IF97::Input, the order a batch line gives the values taken as "-".
     std::array<std::string, 5> values;  // p, T, h, s, x
     std::string pUnit = "MPa", tUnit = "K", hUnit = "kJ/kg", sUnit = "kJ/kg-K", input;
+    std::string& operator[](Input input) { return values[Index(input)]; }
+    const std::string& operator[](Input input) const { return values[Index(input)]; }
 };
-enum Input { P, T, H, S, X };
-constexpr std::array<const char*, 5> kInputNames{"p", "T", "h", "s", "x"};
 
 class If97Request {
 public:
@@ -30,16 +35,13 @@ public:
           t_(a.tUnit, "--T-unit", 6, "K"),
           h_(a.hUnit, "--h-unit", 12, "kJ/kg"),
           s_(a.sUnit, "--s-unit", 13, "kJ/kg-K") {
-        for (int i = 0; i < 5; ++i)
-            if (!a.values[static_cast<std::size_t>(i)].empty()) given_.push_back(i);
-        static const std::vector<std::vector<int>> kPairs{{P, T}, {P, H}, {P, S}, {H, S}, {P, X}, {T, X}};
-        if (std::find(kPairs.begin(), kPairs.end(), given_) == kPairs.end())
-            throw UsageError("give two of --p, --T, --h, --s and --x, as one of the pairs (p, T), (p, h), (p, s), "
-                             "(h, s), (p, x) or (T, x)");
-        for (int i : given_) {
-            const std::string& v = a.values[static_cast<std::size_t>(i)];
-            fixed_.push_back(v == "-" ? std::optional<std::string>() : v);
-        }
+        std::vector<Input> given;
+        for (Input i : IF97::kInputs)
+            if (!a[i].empty()) given.push_back(i);
+        const auto pair = given.size() == 2 ? IF97::PairOf(given[0], given[1]) : std::nullopt;
+        if (!pair) throw UsageError("give two of --p, --T, --h, --s and --x, as one of the pairs " + IF97::PairsText());
+        pair_ = *pair;
+        for (Input i : IF97::InputsOf(pair_)) fixed_.push_back(a[i] == "-" ? std::optional<std::string>() : a[i]);
     }
 
     bool IsBatch() const {
@@ -63,36 +65,34 @@ public:
     }
 
     Answer Calculate(const std::vector<std::string>& texts) {
+        const auto inputs = IF97::InputsOf(pair_);
         double in[2];
-        for (std::size_t i = 0; i < 2; ++i) {
-            const int what = given_[i];
-            const double v = RequireNumber(texts[i], std::string("--") + kInputNames[static_cast<std::size_t>(what)]);
-            in[i] = what == P ? p_.ToSi(v) : what == T ? t_.ToSi(v) : what == H ? h_.ToSi(v) : what == S ? s_.ToSi(v) : v;
-        }
-        const IF97::Point pt = Solve(in[0], in[1]);
+        for (std::size_t i = 0; i < 2; ++i)
+            in[i] = ToSi(inputs[i], RequireNumber(texts[i], std::string("--") + IF97::InputName(inputs[i])));
+        const IF97::Point pt = IF97::FromPair(pair_, in[0], in[1]);
         if (!pt.ok()) throw UsageError(pt.error);
         // The given values as given: converted there and back they could differ in the last digit.
         std::array<double, 5> given;
         given.fill(NAN);
-        for (std::size_t i = 0; i < 2; ++i) given[static_cast<std::size_t>(given_[i])] = zel::ParseNumber(texts[i]).value_or(NAN);
+        for (std::size_t i = 0; i < 2; ++i) given[Index(inputs[i])] = zel::ParseNumber(texts[i]).value_or(NAN);
         return Shown(pt, given);
     }
 
 private:
-    IF97::Point Solve(double a, double b) const {
-        switch (given_[0] * 10 + given_[1]) {
-            case P * 10 + T: return IF97::FromPT(a, b);
-            case P * 10 + H: return IF97::FromPH(a, b);
-            case P * 10 + S: return IF97::FromPS(a, b);
-            case H * 10 + S: return IF97::FromHS(a, b);
-            case P * 10 + X: return IF97::FromPX(a, b);
-            default: return IF97::FromTX(a, b);
+    double ToSi(Input what, double v) const {
+        switch (what) {
+            case Input::p: return p_.ToSi(v);
+            case Input::T: return t_.ToSi(v);
+            case Input::h: return h_.ToSi(v);
+            case Input::s: return s_.ToSi(v);
+            case Input::x: return v;
         }
+        return v;
     }
 
     Answer Shown(const IF97::Point& pt, const std::array<double, 5>& given) const {
-        auto or_ = [&](int what, double computed) {
-            return std::isfinite(given[static_cast<std::size_t>(what)]) ? given[static_cast<std::size_t>(what)] : computed;
+        auto or_ = [&](Input what, double computed) {
+            return std::isfinite(given[Index(what)]) ? given[Index(what)] : computed;
         };
         const IF97::State& st = pt.state;
         struct Row {
@@ -101,13 +101,13 @@ private:
             std::string unit;
         };
         const std::vector<Row> rows{
-            {"T", or_(T, t_.FromSi(st.T)), t_.name()}, {"p", or_(P, p_.FromSi(st.p)), p_.name()},
-            {"h", or_(H, h_.FromSi(st.h)), h_.name()}, {"s", or_(S, s_.FromSi(st.s)), s_.name()},
-            {"u", h_.FromSi(pt.u), h_.name()},      {"v", st.v, "m3/kg"},
-            {"rho", st.rho, "kg/m3"},               {"cp", s_.FromSi(st.cp), s_.name()},
-            {"cv", s_.FromSi(st.cv), s_.name()},    {"w", st.w, "m/s"},
-            {"mu", st.mu, "Pa.s"},                  {"k", st.k, "W/m-K"},
-            {"x", pt.x >= 0 ? or_(X, pt.x) : NAN, ""},
+            {"T", or_(Input::T, t_.FromSi(st.T)), t_.name()}, {"p", or_(Input::p, p_.FromSi(st.p)), p_.name()},
+            {"h", or_(Input::h, h_.FromSi(st.h)), h_.name()}, {"s", or_(Input::s, s_.FromSi(st.s)), s_.name()},
+            {"u", h_.FromSi(pt.u), h_.name()},                {"v", st.v, "m3/kg"},
+            {"rho", st.rho, "kg/m3"},                         {"cp", s_.FromSi(st.cp), s_.name()},
+            {"cv", s_.FromSi(st.cv), s_.name()},              {"w", st.w, "m/s"},
+            {"mu", st.mu, "Pa.s"},                            {"k", st.k, "W/m-K"},
+            {"x", pt.x >= 0 ? or_(Input::x, pt.x) : NAN, ""},
         };
         auto text = [](double v) { return std::isfinite(v) ? Vocabulary::ExactText(v, 9) : std::string(); };
         Answer a;
@@ -134,7 +134,7 @@ private:
     }
 
     UnitOption p_, t_, h_, s_;
-    std::vector<int> given_;
+    IF97::Pair pair_ = IF97::Pair::pT;
     std::vector<std::optional<std::string>> fixed_;
 };
 
@@ -157,11 +157,11 @@ void RunIf97(const If97Args& a) {
 void AddIf97Command(CLI::App& app) {
     auto a = std::make_shared<If97Args>();
     CLI::App* c = app.add_subcommand("if97", "Water and steam by IAPWS-IF97 from any two of p, T, h, s and x");
-    c->add_option("--p", a->values[P], "Pressure (MPa unless --p-unit)");
-    c->add_option("--T", a->values[T], "Temperature (K unless --T-unit)");
-    c->add_option("--h", a->values[H], "Specific enthalpy (kJ/kg unless --h-unit)");
-    c->add_option("--s", a->values[S], "Specific entropy (kJ/kg-K unless --s-unit)");
-    c->add_option("--x", a->values[X], "Vapour quality of wet steam, 0 to 1");
+    c->add_option("--p", (*a)[Input::p], "Pressure (MPa unless --p-unit)");
+    c->add_option("--T", (*a)[Input::T], "Temperature (K unless --T-unit)");
+    c->add_option("--h", (*a)[Input::h], "Specific enthalpy (kJ/kg unless --h-unit)");
+    c->add_option("--s", (*a)[Input::s], "Specific entropy (kJ/kg-K unless --s-unit)");
+    c->add_option("--x", (*a)[Input::x], "Vapour quality of wet steam, 0 to 1");
     c->add_option("--p-unit", a->pUnit, "An absolute pressure unit: MPa, bar, psia, kPa ... (default MPa)");
     c->add_option("--T-unit", a->tUnit, "K, C, F or R (default K)");
     c->add_option("--h-unit", a->hUnit, "kJ/kg, Btu/lb, kcal/kg ... (default kJ/kg); also u");
@@ -170,11 +170,14 @@ void AddIf97Command(CLI::App& app) {
     RefuseEmptyValues(*c);
     AddJsonFlag(*c);
     AddCsvFlag(*c);
+    using IF97::LimitText;
     c->footer(
-        "Pairs: (p, T), (p, h), (p, s), (h, s), (p, x) and (T, x); for example zel if97 --p 10 --h 3000.\n"
-        "Range: 273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa (region 5),\n"
-        "from 1 Pa (1e-6 MPa); below, the vapour is the ideal gas and the equations are not used;\n"
-        "wet steam (x) on the saturation line, 611.213 Pa to 22.064 MPa (273.15 K to 647.096 K).\n"
+        "Pairs: " + IF97::PairsText("and") + "; for example zel if97 --p 10 --h 3000.\n" +
+        "Range: " + IF97::RangeText() + " (region 5),\n" +
+        "from " + LimitText(IF97::kPmin * 1e6) + " Pa (" + LimitText(IF97::kPmin) +
+        " MPa); below, the vapour is the ideal gas and the equations are not used;\n" +
+        "wet steam (x) on the saturation line, " + LimitText(IF97::kPtriple * 1e6) + " Pa to " + LimitText(IF97::kPc) +
+        " MPa (" + LimitText(IF97::kTmin) + " K to " + LimitText(IF97::kTc) + " K).\n"
         "Gives T, p, h, s, u, v, rho, cp, cv, w (speed of sound), mu (IAPWS 2008), k (IAPWS 2011), x, the region\n"
         "(1 to 5; 4 is wet steam) and the phase; a mixture has no cp, cv, w, mu or k, and a single phase no x\n"
         "(- in text, null in JSON, empty in CSV). v, rho, w, mu and k are in SI units.\n"

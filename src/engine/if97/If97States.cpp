@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+
+#include "engine/if97/Backward.h"
+#include "engine/if97/Ranges.h"
+#include "engine/if97/Regions.h"
+#include "engine/if97/Saturation.h"
+#include "engine/if97/Transport.h"
 
 namespace IF97 {
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string Num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
-}
 
 Point Failed(std::string why) {
     Point p;
@@ -22,12 +21,12 @@ Point Failed(std::string why) {
     return p;
 }
 
-const std::string kRange =
-    "273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa; from " + Num(kPmin) + " MPa";
+const std::string kRange = RangeText() + "; from " + LimitText(kPmin) + " MPa";
 
 std::string PressureError(double p) {
-    return "p = " + Num(p) + " MPa is outside the standard's range as used here: " + Num(kPmin) +
-           " MPa to 100 MPa (50 MPa above 1073.15 K; the standard's own starts above 0, at the ideal gas)";
+    return "p = " + LimitText(p) + " MPa is outside the standard's range as used here: " + LimitText(kPmin) +
+           " MPa to " + LimitText(kPmax) + " MPa (" + LimitText(kP5max) + " MPa above " + LimitText(kTmax) +
+           " K; the standard's own starts above 0, at the ideal gas)";
 }
 bool InPressureRange(double p) { return p >= kPmin && p <= kPmax; }
 
@@ -80,12 +79,10 @@ std::pair<State, State> Saturation(double p) {
     return {liquid, vapour};
 }
 
-enum class Branch { Liquid, Vapour, Any };
-
 // The single-phase state at (p, T) on one side of the saturation line: at or past the line, the saturated state.
-State OnSide(double p, double t, Branch side, double tsat, double rhoGuess = 0) {
-    if (side == Branch::Liquid && t >= tsat) return Saturation(p).first;
-    if (side == Branch::Vapour && t <= tsat) return Saturation(p).second;
+State OnSide(double p, double t, Side side, double tsat, double rhoGuess = 0) {
+    if (side == Side::Liquid && t >= tsat) return Saturation(p).first;
+    if (side == Side::Vapour && t <= tsat) return Saturation(p).second;
     State s = AtPT(p, t, rhoGuess);
     s.p = p;
     return s;
@@ -106,7 +103,7 @@ struct Start {
 // from the state the search in T ended at; the two equations' Jacobian stays regular at the critical point itself,
 // where (dp/drho)_T vanishes. The result is kept only where it is still region 3, stable, on the branch searched, and
 // nearer the target.
-State Region3ByDensity(double p, double target, Of of, const State& from, Branch side, double tsat) {
+State Region3ByDensity(double p, double target, Of of, const State& from, Side side, double tsat) {
     const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
     double rho = from.rho, t = from.T;
     State s = Region3(rho, t);
@@ -124,7 +121,7 @@ State Region3ByDensity(double p, double target, Of of, const State& from, Branch
     }
     // Below the critical pressure, a stable state on the side searched; above it the isotherm has one root, whose
     // (dp/drho)_T is 0 at the critical point and may come out of either sign there.
-    const bool onBranch = side == Branch::Any || (s.drhodp > 0 && (side == Branch::Liquid ? t < tsat : t > tsat));
+    const bool onBranch = side == Side::Either || (s.drhodp > 0 && (side == Side::Liquid ? t < tsat : t > tsat));
     const bool better =
         std::fabs(Value(s, of) - target) < std::fabs(Value(from, of) - target) && std::fabs(s.p - p) <= 1e-12 * p;
     if (!(RegionOf(p, t) == 3 && onBranch && better)) return from;
@@ -135,7 +132,7 @@ State Region3ByDensity(double p, double target, Of of, const State& from, Branch
 // The temperature in [lo, hi] at which h (or s) at p is `target`, both rising with T: Newton's method with cp
 // (cp/T for s), kept inside a shrinking bracket, from `start`. The state nearest the target seen, in region 3 pinned
 // by its density where T cannot pin it.
-State SolveT(double p, double target, Of of, double lo, double hi, Branch side, double tsat, Start start) {
+State SolveT(double p, double target, Of of, double lo, double hi, Side side, double tsat, Start start) {
     double t = std::isfinite(start.T) && start.T > lo && start.T < hi ? start.T : (lo + hi) / 2;
     const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
     State best;
@@ -173,11 +170,11 @@ State SolveT(double p, double target, Of of, double lo, double hi, Branch side, 
 Point Checked(Point pt, double target, Of of) {
     const State& s = pt.state;
     const bool matches = std::fabs(Value(s, of) - target) <= 1e-9 * std::max(1.0, std::fabs(target));
-    const bool boundary = std::fabs(s.T - 623.15) < 1e-6 || std::fabs(s.T - kTmax) < 1e-6 ||
-                          (s.T > 623.15 && s.T < 863.15 && std::fabs(s.p - B23Pressure(s.T)) < 1e-6 * s.p);
+    const bool boundary = std::fabs(s.T - kT13) < 1e-6 || std::fabs(s.T - kTmax) < 1e-6 ||
+                          (s.T > kT13 && s.T < kT23max && std::fabs(s.p - B23Pressure(s.T)) < 1e-6 * s.p);
     if (matches || boundary) return pt;
-    return Failed("no state found for " + std::string(of == Of::Enthalpy ? "h = " : "s = ") + Num(target) + " at " +
-                  Num(s.p) + " MPa");
+    return Failed("no state found for " + std::string(of == Of::Enthalpy ? "h = " : "s = ") + LimitText(target) +
+                  " at " + LimitText(s.p) + " MPa");
 }
 
 // (p, h) or (p, s): the two-phase state between the saturated ones, or the single phase on its side of the line.
@@ -190,15 +187,16 @@ Point FromPAnd(double p, double target, Of of) {
     const State bottomState = AtPT(p, kTmin), topState = AtPT(p, top);
     const double low = Value(bottomState, of), high = Value(topState, of);
     if (target < low || target > high)
-        return Failed(std::string(name) + " = " + Num(target) + unit + " is outside the standard's range at " + Num(p) +
-                      " MPa: " + Num(low) + " to " + Num(high) + unit + " (273.15 K to " + Num(top) + " K)");
-    // Starting values from the backward equations of the region the state is in: region 1 below 623.15 K, region
-    // 3 between 623.15 K and the 2-3 boundary (above 16.53 MPa), region 2 above (region 5's start is region 2's).
-    const double t23 = p > B23Pressure(623.15) ? std::min(kTmax, BoundaryTemperature23(p)) : 623.15;
-    const double at623 = Value(AtPT(p, 623.15), of);
-    const double at23 = t23 > 623.15 ? Value(AtPT(p, t23 + 1e-9), of) : at623;
+        return Failed(std::string(name) + " = " + LimitText(target) + unit + " is outside the standard's range at " +
+                      LimitText(p) + " MPa: " + LimitText(low) + " to " + LimitText(high) + unit + " (" +
+                      LimitText(kTmin) + " K to " + LimitText(top) + " K)");
+    // Starting values from the backward equations of the region the state is in: region 1 below kT13, region 3
+    // between kT13 and the 2-3 boundary (above 16.53 MPa), region 2 above (region 5's start is region 2's).
+    const double t23 = p > B23Pressure(kT13) ? std::min(kTmax, BoundaryTemperature23(p)) : kT13;
+    const double at13 = Value(AtPT(p, kT13), of);
+    const double at23 = t23 > kT13 ? Value(AtPT(p, t23 + 1e-9), of) : at13;
     auto start = [&]() -> Start {
-        if (target <= at623) return {of == Of::Enthalpy ? BackwardT1ph(p, target) : BackwardT1ps(p, target)};
+        if (target <= at13) return {of == Of::Enthalpy ? BackwardT1ph(p, target) : BackwardT1ps(p, target)};
         if (target >= at23) return {of == Of::Enthalpy ? BackwardT2ph(p, target) : BackwardT2ps(p, target)};
         const double v = of == Of::Enthalpy ? BackwardV3ph(p, target) : BackwardV3ps(p, target);
         return {of == Of::Enthalpy ? BackwardT3ph(p, target) : BackwardT3ps(p, target), 1 / v};
@@ -208,12 +206,11 @@ Point FromPAnd(double p, double target, Of of) {
         const double fl = Value(liquid, of), fv = Value(vapour, of);
         if (target >= fl && target <= fv) return Mixture((target - fl) / (fv - fl), liquid, vapour);
         if (target < fl)
-            return Checked(Single(SolveT(p, target, of, kTmin, liquid.T, Branch::Liquid, liquid.T, start())), target,
-                           of);
-        return Checked(Single(SolveT(p, target, of, vapour.T, top, Branch::Vapour, vapour.T, start())), target, of);
+            return Checked(Single(SolveT(p, target, of, kTmin, liquid.T, Side::Liquid, liquid.T, start())), target, of);
+        return Checked(Single(SolveT(p, target, of, vapour.T, top, Side::Vapour, vapour.T, start())), target, of);
     }
     // Above the critical pressure (or below the triple point's): one phase from the bottom of the range to its top.
-    return Checked(Single(SolveT(p, target, of, kTmin, top, Branch::Any, 0, start())), target, of);
+    return Checked(Single(SolveT(p, target, of, kTmin, top, Side::Either, 0, start())), target, of);
 }
 
 }  // namespace
@@ -230,7 +227,9 @@ std::string PhaseName(Phase phase) {
 
 Point FromPT(double p, double t) {
     if (!InPressureRange(p)) return Failed(PressureError(p));
-    if (RegionOf(p, t) == 0) return Failed("T = " + Num(t) + " K at " + Num(p) + " MPa is outside the standard's range: " + kRange);
+    if (RegionOf(p, t) == 0)
+        return Failed("T = " + LimitText(t) + " K at " + LimitText(p) +
+                      " MPa is outside the standard's range: " + kRange);
     return Single(AtPT(p, t));
 }
 
@@ -238,17 +237,19 @@ Point FromPH(double p, double h) { return FromPAnd(p, h, Of::Enthalpy); }
 Point FromPS(double p, double s) { return FromPAnd(p, s, Of::Entropy); }
 
 Point FromPX(double p, double x) {
-    if (!(x >= 0 && x <= 1)) return Failed("x = " + Num(x) + " is outside 0 to 1");
+    if (!(x >= 0 && x <= 1)) return Failed("x = " + LimitText(x) + " is outside 0 to 1");
     if (!(p >= kPtriple && p <= kPc))
-        return Failed("p = " + Num(p) + " MPa is outside the saturation line: " + Num(kPtriple) + " to 22.064 MPa");
+        return Failed("p = " + LimitText(p) + " MPa is outside the saturation line: " + LimitText(kPtriple) + " to " +
+                      LimitText(kPc) + " MPa");
     const auto [liquid, vapour] = Saturation(p);
     return Mixture(x, liquid, vapour);
 }
 
 Point FromTX(double t, double x) {
-    if (!(x >= 0 && x <= 1)) return Failed("x = " + Num(x) + " is outside 0 to 1");
+    if (!(x >= 0 && x <= 1)) return Failed("x = " + LimitText(x) + " is outside 0 to 1");
     if (!(t >= kTmin && t <= kTc))
-        return Failed("T = " + Num(t) + " K is outside the saturation line: 273.15 K to 647.096 K");
+        return Failed("T = " + LimitText(t) + " K is outside the saturation line: " + LimitText(kTmin) + " K to " +
+                      LimitText(kTc) + " K");
     Point pt = FromPX(std::min(SaturationPressure(t), kPc), x);
     pt.state.T = t;
     return pt;
@@ -296,7 +297,9 @@ Point RefineHS(double h, double s, double lo, Point a, double hi, Point b) {
     return best;
 }
 
-bool Gives(const Point& pt, double h) { return pt.ok() && std::fabs(pt.state.h - h) <= 1e-9 * std::max(1.0, std::fabs(h)); }
+bool Gives(const Point& pt, double h) {
+    return pt.ok() && std::fabs(pt.state.h - h) <= 1e-9 * std::max(1.0, std::fabs(h));
+}
 }  // namespace
 
 Point FromHS(double h, double s) {
@@ -304,7 +307,7 @@ Point FromHS(double h, double s) {
     // At a given s, h rises with p ((dh/dp) at constant s is v), so p is found by bracketing in log p. First near
     // the pressures the backward equations p(h,s) of regions 1, 2 and 3 give; where none brackets it (wet steam,
     // or a state of region 5), a scan over all pressures finds where a valid h crosses the target, or where the
-    // valid pressures end beside it (s out of the range at a pressure: hotter than the top, or colder than 273.15 K).
+    // valid pressures end beside it (s out of the range at a pressure: hotter than the top, or colder than the bottom).
     for (double guess : {BackwardP1hs(h, s), BackwardP2hs(h, s), BackwardP3hs(h, s)}) {
         if (!(guess * 1.02 > kPmin && guess <= kPmax)) continue;
         const double lo = std::log(std::max(kPmin, guess * 0.98)), hi = std::log(std::min(kPmax, guess * 1.02));
@@ -330,8 +333,8 @@ Point FromHS(double h, double s) {
         if (!crosses) continue;
         if (const Point found = RefineHS(h, s, logP(i), a, logP(i + 1), b); Gives(found, h)) return found;
     }
-    return Failed("h = " + Num(h) + " kJ/kg and s = " + Num(s) + " kJ/(kg K) give no state in the standard's range (" +
-                  kRange + ")");
+    return Failed("h = " + LimitText(h) + " kJ/kg and s = " + LimitText(s) +
+                  " kJ/(kg K) give no state in the standard's range (" + kRange + ")");
 }
 
 }  // namespace IF97

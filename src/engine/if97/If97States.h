@@ -4,7 +4,8 @@
 // back its h within 1e-9 relative. SI units: MPa, K, kJ/kg, kJ/(kg K), m3/kg.
 #include <string>
 
-#include "engine/if97/If97.h"
+#include "engine/if97/Ranges.h"
+#include "engine/if97/State.h"
 
 namespace IF97 {
 
@@ -16,8 +17,8 @@ struct Point {
     // s, its quality, and NaN for what a mixture has no value of (cp, cv, w, mu, k); region 4. A saturated liquid or
     // vapour (x 0 or 1) is its phase, with every property and its quality.
     State state;
-    double u = 0;    // kJ/kg
-    double x = -1;   // vapour quality, 0 to 1, on the saturation line and between; -1 elsewhere
+    double u = 0;   // kJ/kg
+    double x = -1;  // vapour quality, 0 to 1, on the saturation line and between; -1 elsewhere
     Phase phase = Phase::Liquid;
     std::string error;  // not empty: no state, and this says which range the input is outside
     bool ok() const { return error.empty(); }
@@ -29,14 +30,5 @@ Point FromPS(double p, double s);
 Point FromHS(double h, double s);
 Point FromPX(double p, double x);
 Point FromTX(double T, double x);
-
-// The ranges the messages name.
-inline constexpr double kTmin = 273.15, kTmax = 1073.15, kT5max = 2273.15;  // K
-inline constexpr double kPmax = 100, kP5max = 50;                          // MPa
-// The lowest pressure the equations are used at, MPa (1 Pa). The standard's vapour goes down to 0, the ideal gas;
-// its equations hold in doubles down to about 1e-150 MPa, where cv and w fail (pi squared underflows). 1 Pa is well
-// within, and is where the (h, s) search starts: every pair has the same range.
-inline constexpr double kPmin = 1e-6;
-inline constexpr double kPtriple = 611.212677e-6;                          // MPa: the saturation line's lowest
 
 }  // namespace IF97

@@ -1,6 +1,7 @@
-// IAPWS-IF97 against the check values printed in the release (Revised Release on the IAPWS Industrial
-// Formulation 1997, 2007): table 5 (region 1), table 15 (region 2), table 33 (region 3), tables 35 and 36
-// (region 4) and the B23 check value of section 4. Every printed digit must match (9 significant digits).
+// IAPWS-IF97's regions against the check values printed in the release (Revised Release on the IAPWS Industrial
+// Formulation 1997, 2007): table 5 (region 1), table 15 (region 2), table 33 (region 3) and table 42 (region 5). Every
+// printed digit must match (9 significant digits). Then the region each boundary belongs to, and python3-iapws's
+// states over the Steam page's range.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,13 +11,9 @@
 
 #include "engine/if97/If97.h"
 #include "engine/if97/If97States.h"
+#include "engine/if97/ReleaseDigits.h"
 
 namespace {
-// The release prints 9 significant digits: agreement to half a unit in the last.
-void ExpectDigits(double value, double printed, const char* what) {
-    EXPECT_LE(std::fabs(value - printed), std::fabs(printed) * 5e-9) << what << ": " << value << " vs " << printed;
-}
-
 struct Check {
     double p, T, v, h, s, cp, w;
 };
@@ -68,52 +65,26 @@ TEST(If97, Region3MatchesTheReleaseTableAndIsFoundFromPressure) {
     }
 }
 
-TEST(If97, SaturationLineAndB23MatchTheRelease) {
-    ExpectDigits(IF97::SaturationPressure(300), 0.353658941e-2, "table 35");
-    ExpectDigits(IF97::SaturationPressure(500), 0.263889776e1, "table 35");
-    ExpectDigits(IF97::SaturationPressure(600), 0.123443146e2, "table 35");
-    ExpectDigits(IF97::SaturationTemperature(0.1), 0.372755919e3, "table 36");
-    ExpectDigits(IF97::SaturationTemperature(1), 0.453035632e3, "table 36");
-    ExpectDigits(IF97::SaturationTemperature(10), 0.584149488e3, "table 36");
-    ExpectDigits(IF97::B23Pressure(0.62315e3), 0.165291643e2, "B23");
-    // Both sides of the line, and region 3's part of it, meet at the saturation pressure.
-    for (double p : {0.1, 5.0, 18.0, 21.0}) {
-        const IF97::State liquid = IF97::SaturatedLiquid(p), vapour = IF97::SaturatedVapour(p);
-        EXPECT_GT(liquid.rho, vapour.rho) << p;
-        EXPECT_NEAR(liquid.T, vapour.T, 1e-9);
-        if (liquid.region == 3) {
-            EXPECT_NEAR(liquid.p, p, p * 1e-9);
-        }
+TEST(If97Region5, MatchesTable42) {
+    struct Check {
+        double T, p, v, h, u, s, cp, w;
+    };
+    const Check table42[] = {
+        {1500, 0.5, 0.138455090e1, 0.521976855e4, 0.452749310e4, 0.965408875e1, 0.261609445e1, 0.917068690e3},
+        {1500, 30, 0.230761299e-1, 0.516723514e4, 0.447495124e4, 0.772970133e1, 0.272724317e1, 0.928548002e3},
+        {2000, 30, 0.311385219e-1, 0.657122604e4, 0.563707038e4, 0.853640523e1, 0.288569882e1, 0.106736948e4},
+    };
+    for (const Check& c : table42) {
+        const IF97::Point pt = IF97::FromPT(c.p, c.T);
+        ASSERT_TRUE(pt.ok()) << pt.error;
+        EXPECT_EQ(pt.state.region, 5);
+        ExpectDigits(pt.state.v, c.v, "v");
+        ExpectDigits(pt.state.h, c.h, "h");
+        ExpectDigits(pt.u, c.u, "u");
+        ExpectDigits(pt.state.s, c.s, "s");
+        ExpectDigits(pt.state.cp, c.cp, "cp");
+        ExpectDigits(pt.state.w, c.w, "w");
     }
-}
-
-TEST(If97, TransportPropertiesMatchTheirReleases) {
-    // IAPWS 2008 viscosity release, table 4 (no critical enhancement), in uPa s.
-    struct Mu {
-        double T, rho, mu;
-    };
-    const Mu viscosity[] = {{298.15, 998, 889.735100}, {298.15, 1200, 1437.649467}, {373.15, 1000, 307.883622},
-                            {433.15, 1, 14.538324},    {433.15, 1000, 217.685358},  {873.15, 1, 32.619287},
-                            {873.15, 100, 35.802262},  {873.15, 600, 77.430195},    {1173.15, 1, 44.217245},
-                            {1173.15, 100, 47.640433}, {1173.15, 400, 64.154608}};
-    for (const Mu& c : viscosity)  // printed with six decimals
-        EXPECT_LE(std::fabs(IF97::Viscosity(c.rho, c.T) * 1e6 - c.mu), 0.5e-6) << c.T << " K, " << c.rho;
-    // IAPWS 2011 thermal conductivity release, table 4 (lambda0 lambda1, no enhancement), in mW/(m K).
-    struct K {
-        double T, rho, k;
-    };
-    const K conductivity[] = {
-        {298.15, 0, 18.4341883}, {298.15, 998, 607.712868}, {298.15, 1200, 799.038144}, {873.15, 0, 79.1034659}};
-    for (const K& c : conductivity) ExpectDigits(IF97::ConductivityBackground(c.rho, c.T) * 1e3, c.k, "conductivity");
-    // With the industrial critical enhancement: negligible far from the critical point, 40 % near it (values of
-    // python3-iapws's IAPWS97 at the same states).
-    const IF97::State far = IF97::WithTransport(IF97::AtPT(0.1, 300));
-    EXPECT_NEAR(far.k, 0.6095005423313076, 1e-9);
-    EXPECT_NEAR(far.mu, 0.0008537423759303296, 1e-12);
-    const IF97::State near = IF97::WithTransport(IF97::AtPT(22.5, 648));
-    EXPECT_NEAR(near.rho, 413.7414365450594, 1e-6);
-    EXPECT_NEAR(near.k, 0.4535583217874089, 1e-7);
-    EXPECT_NEAR(near.mu, 4.832045003422559e-05, 1e-12);
 }
 
 TEST(If97, AgreesWithPython3IapwsOverThePagesRange) {
