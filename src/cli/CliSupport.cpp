@@ -13,6 +13,37 @@ double RequireNumber(const std::string& text, const std::string& what) {
     return *v;
 }
 
+std::string OptionName(zel::Field field) {
+    std::string name = "--" + zel::FieldKey(field);
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
+}
+
+namespace {
+// What zel calls an input it did not know a name of ("unknown material 'x'"): for the words of a list, what it lists;
+// for a unit list of the Pressure Drop page, its option.
+std::string ListNoun(zel::Field field) {
+    switch (field) {
+        case zel::Field::Mode: return "steam calculation";
+        case zel::Field::UnitSystem: return "unit system";
+        case zel::Field::Material: return "material";
+        default: return OptionName(field);
+    }
+}
+}  // namespace
+
+const zel::Spelling& OptionSpelling() {
+    static const zel::Spelling spelling{OptionName, ListNoun};
+    return spelling;
+}
+
+UsageError Refused(const zel::Refusal& refusal) { return UsageError(zel::Words(refusal, OptionSpelling())); }
+
+int Chosen(const zel::Choice& choice) {
+    if (choice.refusal) throw Refused(choice.refusal);
+    return choice.index;
+}
+
 void RefuseEmptyValues(CLI::App& command) {
     const CLI::Validator nonEmpty(
         [](std::string& value) { return value.empty() ? std::string("an empty value is not a value") : std::string(); },

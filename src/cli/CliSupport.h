@@ -13,6 +13,7 @@
 #include "cli/Messages.h"
 #include "cli/RunState.h"
 #include "engine/pages/PageHost.h"
+#include "engine/pages/Refusal.h"
 
 namespace zelcli {
 
@@ -27,6 +28,14 @@ struct MessageIsErrorHost : zel::PageHost {
 
 // The text as a number ("." decimal point, blanks around allowed), or a UsageError naming `what`.
 double RequireNumber(const std::string& text, const std::string& what);
+
+// zel's name for an input: its option (--flow-unit), and the whole of zel's spelling of the inputs.
+std::string OptionName(zel::Field field);
+const zel::Spelling& OptionSpelling();
+// An input the engine's rules refuse, in zel's words: a usage error.
+UsageError Refused(const zel::Refusal& refusal);
+// The index the engine chose from a word, or the usage error of its refusal.
+int Chosen(const zel::Choice& choice);
 
 // Case and blanks ignored, for forgiving unit and option names.
 std::string Squash(const std::string& s);

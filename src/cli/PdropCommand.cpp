@@ -9,6 +9,7 @@
 #include "cli/UnitOptions.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
+#include "engine/pressuredrop/PressureDropInputs.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"
 
 namespace zelcli {
@@ -31,21 +32,16 @@ Answer Calculate(const PdropArgs& a) {
     const double flow = RequireNumber(a.flow, "--flow");
     const double density = RequireNumber(a.density, "--density");
     const double viscosity = RequireNumber(a.viscosity, "--viscosity");
-    if (id <= 0) throw UsageError("--id must be above 0");
-    if (flow <= 0) throw UsageError("--flow must be above 0");
-    if (density <= 0) throw UsageError("--density must be above 0");
-    if (viscosity <= 0) throw UsageError("--viscosity must be above 0");
+    if (const zel::Refusal r = FlowInputsRefusal(id, flow, density, viscosity)) throw Refused(r);
     const int material = MaterialItem(a.material, a.roughness);
 
     MessageIsErrorHost host;
     PressureDropPageModel page(host, '.');
     page.Startup();
-    page.Select(List::PipeId, UnitItem(kPipeIdUnits, a.idUnit, "--id-unit", kPipeIdVocabulary));
-    page.Select(List::Flow, UnitItem(kFlowUnits, a.flowUnit, "--flow-unit", kFlowVocabulary));
-    page.Select(List::Density, UnitItem(kDensityUnits, a.densityUnit, "--density-unit", kDensityVocabulary));
-    page.Select(List::Viscosity, UnitItem(kViscosityUnits, a.viscosityUnit, "--viscosity-unit", kViscosityVocabulary));
-    page.Select(List::Velocity, UnitItem(kVelocityUnits, a.velocityUnit, "--velocity-unit", kVelocityVocabulary));
-    page.Select(List::PressureDrop, UnitItem(kPressureDropUnits, a.pdropUnit, "--pdrop-unit"));
+    for (const auto& [list, name] : {std::pair{List::PipeId, &a.idUnit}, {List::Flow, &a.flowUnit},
+                                     {List::Density, &a.densityUnit}, {List::Viscosity, &a.viscosityUnit},
+                                     {List::Velocity, &a.velocityUnit}, {List::PressureDrop, &a.pdropUnit}})
+        page.Select(list, Chosen(UnitFromWord(list, *name, OptionSpelling())));
     page.Select(List::Material, material);
     if (material == kUserDefined) page.Type(Box::Roughness, a.roughness);
     Trapping([&] {

@@ -9,10 +9,10 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "cli/UnitOptions.h"
 #include "engine/steam/SteamReference.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
+#include "engine/steam/SteamWords.h"
 
 namespace zelcli {
 namespace {
@@ -25,64 +25,24 @@ struct SteamArgs {
     bool reference = false, compare = false;
 };
 
-template <class Range>
-int FindName(const Range& names, const std::string& wanted) {
-    return IndexOf(names, wanted, true);
-}
-
-int TemperatureUnit(const std::string& name) {
-    // The scales by their letters too (F, c, K ...), as the page's names are "\u00b0 F" ...
-    const std::string letters = "FCRK";
-    const std::string s = Squash(name);
-    if (FindName(Steam::kTempUnitNames, name) < 0 && s.size() == 1 &&
-        letters.find(static_cast<char>(std::toupper(s[0]))) != std::string::npos)
-        return static_cast<int>(letters.find(static_cast<char>(std::toupper(s[0]))));
-    return UnitItem({"temperature unit",
-                     {Steam::kTempUnitNames.begin(), Steam::kTempUnitNames.end()},
-                     Steam::kTempUnitVocabulary,
-                     {"F", "C", "R", "K"}},
-                    name, true);
-}
-
-int PressureUnit(const std::string& name) {
-    return UnitItem({"pressure unit",
-                     {Steam::kPrUnitNames.begin(), Steam::kPrUnitNames.end()},
-                     Steam::kPrUnitVocabulary,
-                     {}},
-                    name, true);
-}
-
-int UnitSystem(const std::string& name) {
-    const std::array<std::string, 3> names{"english", "si", "metric"};
-    int i = FindName(names, name);
-    if (i < 0) i = FindName(Steam::kUnitSystems, name);
-    if (i < 0)
-        throw UnknownName("unknown unit system '" + name + "'", name, {names.begin(), names.end()},
-                          "; accepted: english, si, metric");
-    return i;
-}
-
 // The Steam page with the request's option and units chosen; each set of values is typed and calculated.
 class SteamRequest {
 public:
     explicit SteamRequest(const SteamArgs& a) {
-        const std::array<std::string, 3> modes{"pressure", "temperature", "superheated"};
-        option_ = Steam::OptionAt(FindName(modes, a.mode));  // the command's modes are the page's options, in order
-        if (option_ == Option::None)
-            throw UnknownName("unknown steam calculation '" + a.mode + "'", a.mode, {modes.begin(), modes.end()},
-                              "; accepted: pressure P, temperature T, superheated T P");
+        zel::Choice mode = Steam::OptionFromWord(a.mode);
+        mode.refusal.accepted = {"pressure P", "temperature T", "superheated T P"};  // with the values each takes
+        option_ = Steam::OptionAt(Chosen(mode));  // the command's modes are the page's options, in order
         const bool superheated = option_ == Option::Superheated;
         const std::size_t wanted = superheated ? 2 : 1;
         if (a.values.size() != wanted && !(superheated && a.values.size() == 1 && a.values[0] == "-"))
-            throw UsageError("'steam " + modes[static_cast<std::size_t>(option_)] + "' takes " +
+            throw UsageError("'steam " + Steam::kOptionWords[static_cast<std::size_t>(option_)] + "' takes " +
                              (superheated                               ? "a temperature and a pressure"
                               : option_ == Option::SaturationAtPressure ? "one pressure"
                                                                         : "one temperature"));
-        tu_ = TemperatureUnit(a.tempUnit);
-        pu_ = PressureUnit(a.prUnit);
-        system_ = UnitSystem(a.system);
-        if (!a.atm.empty() && !Steam::IsGauge(pu_))
-            throw UsageError("--atm applies to gauge pressure units only (psig, atm g, Bars g, kPa g, kg/cm2 g)");
+        tu_ = Chosen(Steam::TemperatureUnitFromWord(a.tempUnit));
+        pu_ = Chosen(Steam::PressureUnitFromWord(a.prUnit));
+        system_ = Chosen(Steam::SystemFromWord(a.system));
+        if (const zel::Refusal r = Steam::AtmRefusal(pu_); r && !a.atm.empty()) throw Refused(r);
         if (!a.atm.empty()) RequireNumber(a.atm, "--atm");
         atm_ = a.atm;
         reference_ = a.reference;

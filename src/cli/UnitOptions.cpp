@@ -1,8 +1,10 @@
 #include "cli/UnitOptions.h"
 
+#include <optional>
+
 #include "cli/CliSupport.h"
 #include "cli/Messages.h"
-#include "engine/pressuredrop/PressureDrop.h"
+#include "engine/pressuredrop/PressureDropInputs.h"
 #include "engine/numeric/NumberText.h"
 
 namespace zelcli {
@@ -15,16 +17,9 @@ int UnitItem(const UnitList& list, const std::string& name, bool ignoreBlanks) {
 }
 
 int MaterialItem(const std::string& material, const std::string& roughness) {
-    using namespace PressureDrop;
-    if (!roughness.empty() && RequireNumber(roughness, "--roughness") < 0)
-        throw UsageError("--roughness must not be below 0");
-    const int item =
-        material.empty() ? (roughness.empty() ? 0 : kUserDefined) : UnitItem(kMaterials, material, "material");
-    if (item == kUserDefined && roughness.empty())
-        throw UsageError("--material \"User Defined\" needs --roughness (in feet)");
-    if (item != kUserDefined && !roughness.empty())
-        throw UsageError("--roughness goes with no --material or with --material \"User Defined\"");
-    return item;
+    std::optional<double> feet;
+    if (!roughness.empty()) feet = RequireNumber(roughness, "--roughness");
+    return Chosen(PressureDrop::MaterialFrom(material.empty() ? std::nullopt : std::optional(material), feet));
 }
 
 UnitOption::UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName,

@@ -21,8 +21,8 @@ int UnitItem(const std::array<std::string, N>& items, const std::string& name, c
     return UnitItem({what, {items.begin(), items.end()}, std::move(vocabulary), {}}, name);
 }
 
-// The Pressure Drop page's material from --material and --roughness (feet), as zel pdrop and zel line take them:
-// a roughness alone is "User Defined", which needs one; a usage error otherwise.
+// The Pressure Drop page's material from --material and --roughness (feet), as zel pdrop and zel line take them
+// (the engine's rule); a usage error otherwise.
 int MaterialItem(const std::string& material, const std::string& roughness);
 
 // A unit option of zel if97 and zel line: a unit of its quantity by any name zel takes, converted by its

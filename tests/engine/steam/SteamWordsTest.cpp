@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/steam/SteamUnits.h"
+#include "engine/steam/SteamWords.h"
+
+using zel::Field;
+using Kind = zel::Refusal::Kind;
+
+// The words zel and Python both take, in the loose forms users type.
+TEST(SteamWords, LooseFormsChooseTheSameItem) {
+    struct Case {
+        zel::Choice (*choose)(const std::string&);
+        const char* word;
+        int index;
+    };
+    const Case cases[] = {
+        {Steam::OptionFromWord, "pressure", 0},        {Steam::OptionFromWord, "Pressure", 0},
+        {Steam::OptionFromWord, " TEMPERATURE\t", 1},  {Steam::OptionFromWord, "Super heated", 2},
+        {Steam::SystemFromWord, "SI", 1},              {Steam::SystemFromWord, "Metric", 2},
+        {Steam::SystemFromWord, "english units", 0},   {Steam::SystemFromWord, "SIUnits", 1},
+        {Steam::TemperatureUnitFromWord, "c", 1},      {Steam::TemperatureUnitFromWord, " K ", 3},
+        {Steam::TemperatureUnitFromWord, "\u00b0 R", 2}, {Steam::TemperatureUnitFromWord, "degC", 1},
+        {Steam::PressureUnitFromWord, "bars g", 5},    {Steam::PressureUnitFromWord, "bar", 4},
+        {Steam::PressureUnitFromWord, "kPag", 7},      {Steam::PressureUnitFromWord, "KG/CM2 A", 8},
+    };
+    for (const Case& c : cases) {
+        const zel::Choice choice = c.choose(c.word);
+        EXPECT_EQ(choice.index, c.index) << c.word;
+        EXPECT_FALSE(choice.refusal) << c.word;
+    }
+}
+
+TEST(SteamWords, UnknownWordsAreRefusedWithASuggestion) {
+    const zel::Choice mode = Steam::OptionFromWord("Pressur");
+    EXPECT_EQ(mode.index, -1);
+    EXPECT_EQ(mode.refusal.kind, Kind::UnknownName);
+    EXPECT_EQ(mode.refusal.field, Field::Mode);
+    EXPECT_EQ(mode.refusal.suggestion, "pressure");
+    EXPECT_EQ(mode.refusal.accepted, (std::vector<std::string>{"pressure", "temperature", "superheated"}));
+    EXPECT_EQ(Steam::SystemFromWord("sii").refusal.suggestion, "si");
+    EXPECT_EQ(Steam::SystemFromWord("imperial").refusal.suggestion, "");
+    EXPECT_EQ(Steam::OptionFromWord("").refusal.field, Field::Mode);
+    const zel::Choice unit = Steam::PressureUnitFromWord("MPa");
+    EXPECT_EQ(unit.refusal.kind, Kind::UnknownUnit);
+    EXPECT_EQ(unit.refusal.sentence.rfind("'MPa' is not in the page's pressure unit list; accepted: psia,", 0), 0u);
+    EXPECT_EQ(Steam::TemperatureUnitFromWord("Q").refusal.field, Field::TemperatureUnit);
+}
+
+TEST(SteamWords, AnAtmosphereGoesWithAGaugeUnitOnly) {
+    for (int u = 0; u < 10; ++u) EXPECT_EQ(static_cast<bool>(Steam::AtmRefusal(u)), !Steam::IsGauge(u)) << u;
+    const zel::Refusal r = Steam::AtmRefusal(0);
+    EXPECT_EQ(r.field, Field::Atm);
+    EXPECT_EQ(r.accepted, (std::vector<std::string>{"psig", "atm g", "Bars g", "kPa g", "kg/cm2 g"}));
+}
