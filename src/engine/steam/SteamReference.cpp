@@ -20,7 +20,7 @@ Reference ReferenceFor(Steam::Option option, double psia, double degF) {
     const double p = psia * kMPaPerPsi, t = Kelvin(degF);
     if (option == Option::SaturationAtPressure || option == Option::SaturationAtTemperature) {
         const double ps = option == Option::SaturationAtPressure ? p : SaturationPressure(t);
-        if (!(611.213e-6 <= ps && ps <= kPc)) return r;
+        if (!(kPtriple <= ps && ps <= kPc)) return r;  // the saturation line
         r.saturation = true;
         r.liquid = WithTransport(SaturatedLiquid(ps));
         r.vapour = WithTransport(SaturatedVapour(ps));
