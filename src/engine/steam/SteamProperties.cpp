@@ -1,17 +1,20 @@
 // The saturation line and the liquid and vapour correlations. Every constant is used exactly as the
-// correlations were fitted, including the ones that look like slips (273.16, 4.5504, the divisors 14.696
-// and 14.6959, 14.22 and 14.232): the published results depend on them.
+// correlations were fitted, including the ones that look like slips (273.16, 4.5504, the divisors 14.6959,
+// 14.22 and 14.232, and the page's own atmosphere): the published results depend on them.
 #include <cmath>
 
+#include "engine/numeric/Definitions.h"
 #include "engine/numeric/Guard.h"
 #include "engine/steam/HlTable.h"
 #include "engine/steam/Steam.h"
+#include "engine/steam/SteamUnits.h"
 
 namespace Steam {
 namespace {
+using Definitions::kRankinePerKelvin;
 using zel::Checked;
 
-double Kelvin(double T) { return (T - 32) / 1.8 + 273.16; }
+double Kelvin(double T) { return (T - 32) / kRankinePerKelvin + 273.16; }
 
 // A correlation ends in a number, or its overflow or undefined arithmetic is a run-time error.
 SteamValue Trap(const char* logText, const auto& body) {
@@ -19,7 +22,7 @@ SteamValue Trap(const char* logText, const auto& body) {
 }
 
 double SatP(double T) {
-    const double t = (T - 32) / 1.8;
+    const double t = (T - 32) / kRankinePerKelvin;
     const double K = t + 273.16;
     const double x = 647.27 - K;
     double e;
@@ -28,7 +31,7 @@ double SatP(double T) {
             (1 + 0.013794481 * x);
     else
         e = (x / K) * (3.2437814 + 0.00586826 * x + 1.1702379E-8 * std::pow(x, 3)) / (1 + 0.0021878462 * x);
-    return Checked(218.167 / std::pow(10.0, e)) * 14.696;
+    return Checked(218.167 / std::pow(10.0, e)) * kAtmospherePsia;
 }
 
 double Hl(double T) {
@@ -149,7 +152,7 @@ SteamValue SteamSpVolv(double T, double P) {
     return Trap("Steam: SteamSpVolv", [&] {
         const double K = Kelvin(T);
         const double tau = 1 / K;
-        const double p = P / 14.696;
+        const double p = P / kAtmospherePsia;
         const double B0 = 1.89 - 2641.62 * tau * std::pow(10.0, 80870 * tau * tau);
         const double g1 = 82.546 * tau - 162460 * tau * tau;
         const double g2 = 0.21828 - 126970 * tau * tau;
