@@ -1,0 +1,115 @@
+// zel convert: the Units page's figures, refusals, trapped errors and overflows, absolute zero.
+#include <nlohmann/json.hpp>
+
+#include "ZelRun.h"
+
+TEST(ZelConvert, ConvertsAsTheUnitsPageDoes) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"convert", "12", "in", "ft"}, "0.999996\n"},
+        {{"convert", "-40", "C", "F"}, "-40\n"},
+        {{"convert", "--", "-40", "C", "F"}, "-40\n"},
+        {{"convert", "100", "F", "C"}, "37.7778\n"},
+        {{"convert", " 2.5 ", "Meters", "microns"}, "2500000\n"},
+        {{"convert", "1", "atm", "bars", "--property", "pressure"}, "1.01325\n"},
+        {{"convert", "--property", "Power", "1", "W (ABS)", "j/s"}, "1\n"},
+        {{"convert", "3", "m", "ft"}, "9.8424\n"},
+        {{"convert", "1e3", "kg", "pound (avoir)"}, "2204.6\n"},
+    };
+    for (const auto& c : cases) {
+        Result r = Zel(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[1];
+        EXPECT_EQ(r.err, "");
+    }
+    Result r = Zel({"convert", "12", "in", "ft", "--json"});
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"property": "Length", "from": "Inches", "to": "Feet", "result": "0.999996",
+                                            "value": 12, "result_value": 0.999996})"));
+}
+
+TEST(ZelConvert, RefusesBadInputWithOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"convert", "", "in", "ft"},
+        {"convert", ".", "in", "ft"},
+        {"convert", "1a", "in", "ft"},
+        {"convert", "1", "parsec", "ft"},
+        {"convert", "1", "in", "kg"},
+        {"convert", "1", "in", "ft", "--property", "Mass"},
+        {"convert", "1", "in", "ft", "--property", "Nope"},
+        {"convert", "1", "in"},
+        {"frobnicate"},
+        {},
+        {"units", "Colour"},
+        {"convert", "1", "in", "ft", "--bogus"},
+    };
+    for (const auto& args : bad) {
+        ExpectOneLineRefusal(Zel(args), args.empty() ? "" : args.back());
+    }
+    Result r = Zel({"convert", "1", "in", "kg"});
+    EXPECT_NE(r.err.find("Length"), std::string::npos) << r.err;
+}
+
+TEST(Zel, ATrappedErrorIsReportedAndIsNoResult) {
+    Result r = Zel({"convert", "1e305", "in", "microns"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("zel: warning: UConGUI : GetUCFinalValue  (error 6)\n", 0), 0u) << r.err;
+    r = Zel({"convert", "1e308", "F", "C", "--json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(nlohmann::json::parse(r.out).contains("error")) << r.out;
+}
+
+// An overflow through an added unit is an error the engine trapped, in every format and in a batch: never a 0.
+TEST(Zel, AnOverflowThroughAnAddedUnitIsNoResult) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "1e306", "MW", "W"},
+             {"convert", "1e306", "MW", "W", "--json"},
+             {"convert", "1e306", "MW", "W", "--csv"},
+             {"convert", "1e307", "bar", "mbar"},
+             {"convert", "1e306", "kPag", "psia"}}) {
+        const Result r = Zel(args);
+        EXPECT_EQ(r.status, 1) << args[2] << " " << args[3] << ": " << r.out;
+        EXPECT_EQ(r.out.find('0'), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find("the engine trapped an error"), std::string::npos) << r.err;
+    }
+    Result r = Zel({"convert", "-", "MW", "W", "--csv"}, "1e306\n2\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "value,from,to,result,error\n,,,,\"the engine trapped an error, so there is no result\"\n"
+                     "2,MW,Watts (Absolute),2000000,\n");
+    // The worse of a trapped error and a refused line is the status, whichever comes first.
+    for (const std::string& input : {std::string("1e305\nabc\n"), std::string("abc\n1e305\n")})
+        EXPECT_EQ(Zel({"convert", "-", "in", "microns"}, input).status, 2) << input;
+    EXPECT_EQ(Zel({"convert", "-", "in", "microns"}, "1e305\n1\n").status, 1);
+    // An atmosphere out of the double range is no atmosphere.
+    r = Zel({"convert", "1", "psig", "kPag", "--atm", "1e308 MPa"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--atm"), std::string::npos) << r.err;
+}
+
+// A temperature below absolute zero is refused as a pressure below vacuum is, in every scale and every command that
+// takes one; absolute zero itself converts.
+TEST(ZelInput, TemperaturesBelowAbsoluteZeroAreRefused) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "-500", "C", "K"},
+             {"convert", "-1", "K", "C"},
+             {"convert", "-460", "F", "R"},
+             {"convert", "-0.001", "R", "F"},
+             {"convert", "-500", "degC", "K", "--exact"},
+             {"convert", "-274", "°C", "°K"},
+             {"if97", "--p", "1", "--T", "-500", "--T-unit", "C"}}) {
+        const Result r = Zel(args);
+        EXPECT_EQ(r.status, 2) << args[1] << " " << args[2] << ": " << r.out;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("below absolute zero"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Zel({"convert", "-459.67", "F", "R"}).out, "0\n");
+    EXPECT_EQ(Zel({"convert", "-273.15", "C", "K"}).out, "0\n");
+    const Result r = Zel({"convert", "-", "C", "K", "--csv"}, "-500\n20\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("below absolute zero"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("20,°C,°K,293.15,"), std::string::npos) << r.out;
+}
