@@ -4,10 +4,10 @@ vectorised over NumPy arrays.
 Each function takes a real number (an int, a float, a NumPy integer or float, Decimal, Fraction) or an array of
 them (any shape; arrays broadcast against each other) and returns a float, or an array of the broadcast shape.
 Anything else (a bool, a string, a complex number, a date) raises TypeError naming the argument; bad values raise
-ValueError with the message the zel command prints. Inside an array, a value that is refused, or whose computation
-the engine trapped (an overflow, a division by zero), becomes NaN, and the call warns once, naming how many and why.
-The work runs without the GIL, so threads (dask's threaded scheduler) compute side by side, and Ctrl+C ends a long
-call at once.
+ValueError with the sentence the zel command prints, naming the argument where zel names its option. Inside an
+array, a value that is refused, or whose computation the engine trapped (an overflow, a division by zero), becomes
+NaN, and the call warns once, naming how many and why. The work runs without the GIL, so threads (dask's threaded
+scheduler) compute side by side, and Ctrl+C ends a long call at once.
 
 >>> import zel
 >>> zel.convert(12, "in", "ft")
@@ -72,20 +72,12 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
     return float(result) if scalar else result
 
 
-def _flat(**values):
-    arrays = np.broadcast_arrays(*[_args.numbers(v, name) for name, v in values.items()])
-    return arrays[0].shape, [np.ascontiguousarray(a).reshape(-1) for a in arrays]
-
-
-def _shaped(columns, shape):
-    return {key: np.asarray(column).reshape(shape) for key, column in columns.items()}
-
-
 def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia", units="english", atm=None):
     """The Steam page's calculation, as `zel steam` makes it: "pressure" (first is the pressure), "temperature"
     (first is the temperature) or "superheated" (first the temperature, second the pressure).
 
-    Units as `zel steam` names them (F, C, R, K; psia, psig, bar, barg, kPa ...; english, si or metric output).
+    Words and units as `zel steam` takes them, letter case and blanks ignored (F, C, R, K; psia, psig, bar, barg,
+    kPa ...; english, si or metric output).
     Returns a dict of arrays in the page's output units, as the page shows them: "saturation" (the number of its
     sentence: the saturation temperature, or the pressure for "temperature"), and "h", "rho", "cp", "mu", "k" each
     with "_liquid" and "_vapor" (NaN where the page shows "T > Tsat" or "T < Tsat"). A value the page refuses (out of
@@ -97,16 +89,13 @@ def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia
     (2,)
     """
     mode = _args.name(mode, "mode")
-    if mode == "superheated" and second is None:
-        raise ValueError("'steam superheated' takes a temperature and a pressure")
-    if mode != "superheated" and second is not None:
-        raise ValueError(f"'steam {mode}' takes one value")
-    shape, (a, b) = _flat(first=first, second=first if second is None else second)
-    columns, count, why = _zel.steam(mode, a, b, _args.name(temperature_unit, "temperature_unit"),
+    shape, values = _args.flat(first=first) if second is None else _args.flat(first=first, second=second)
+    columns, count, why = _zel.steam(mode, values[0], values[1] if len(values) > 1 else None,
+                                     _args.name(temperature_unit, "temperature_unit"),
                                      _args.name(pressure_unit, "pressure_unit"), _args.name(units, "units"),
                                      None if atm is None else _args.number(atm, "atm"))
     _args.refused(count, why, "value", "values")
-    return _shaped(columns, shape)
+    return _args.shaped(columns, shape)
 
 
 def pdrop(id, flow, density, viscosity, *, material=None, roughness=None, id_unit="inches", flow_unit="lb/hr",
@@ -121,14 +110,14 @@ def pdrop(id, flow, density, viscosity, *, material=None, roughness=None, id_uni
     >>> round(float(pdrop(2, 10000, 62.4, 1, material="Commercial Pipe")["pressure_drop"]), 3)
     0.429
     """
-    shape, flat = _flat(id=id, flow=flow, density=density, viscosity=viscosity)
+    shape, flat = _args.flat(id=id, flow=flow, density=density, viscosity=viscosity)
     names = dict(id_unit=id_unit, flow_unit=flow_unit, density_unit=density_unit, viscosity_unit=viscosity_unit,
                  velocity_unit=velocity_unit, pdrop_unit=pdrop_unit)
     columns, count, why = _zel.pdrop(*flat, _args.name(material, "material", optional=True),
                                      None if roughness is None else _args.number(roughness, "roughness"),
                                      *[_args.name(v, what) for what, v in names.items()])
     _args.refused(count, why, "set of values", "sets of values")
-    return _shaped(columns, shape)
+    return _args.shaped(columns, shape)
 
 
 def units(property=None):

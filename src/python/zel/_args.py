@@ -1,6 +1,8 @@
 """What the zel functions take, checked before the engine sees it: real numbers (Python's and NumPy's integers and
 floats, Decimal and Fraction), names as str, flags as bool. Anything else is a TypeError naming the argument, as
-NumPy would otherwise take a bool, a date, a complex or a string of digits for a number without a word."""
+NumPy would otherwise take a bool, a date, a complex or a string of digits for a number without a word. And what
+every function does around the engine: arrays broadcast and flattened for it, its results shaped back, its one
+warning for the elements it refused."""
 import decimal
 import math
 import numbers as _numbers
@@ -52,6 +54,17 @@ def number(value, name):
     if array.ndim != 0:
         raise TypeError(f"{name} takes one real number, not an array")
     return float(array)
+
+
+def flat(**values):
+    """The named values broadcast against each other: their shape, and each as a flat contiguous float64 array."""
+    arrays = np.broadcast_arrays(*[numbers(v, name) for name, v in values.items()])
+    return arrays[0].shape, [np.ascontiguousarray(a).reshape(-1) for a in arrays]
+
+
+def shaped(columns, shape):
+    """A function's flat result arrays in the shape of its arguments."""
+    return {key: np.asarray(column).reshape(shape) for key, column in columns.items()}
 
 
 def name(value, what, optional=False):

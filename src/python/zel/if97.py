@@ -14,7 +14,6 @@ from . import _args
 
 __all__ = ["state"]
 
-_PAIRS = {("p", "T"), ("p", "h"), ("p", "s"), ("h", "s"), ("p", "x"), ("T", "x")}
 _ORDER = ("p", "T", "h", "s", "x")
 
 
@@ -32,15 +31,10 @@ def state(*, p=None, T=None, h=None, s=None, x=None, p_unit="MPa", T_unit="K", h
     array(1.)
     """
     given = {name: value for name, value in zip(_ORDER, (p, T, h, s, x)) if value is not None}
-    pair = tuple(name for name in _ORDER if name in given)
-    if pair not in _PAIRS:
-        raise ValueError("give two of p, T, h, s and x, as one of the pairs (p, T), (p, h), (p, s), (h, s), (p, x) "
-                         "or (T, x)")
     units = [_args.name(u, what) for u, what in ((p_unit, "p_unit"), (T_unit, "T_unit"), (h_unit, "h_unit"),
                                                  (s_unit, "s_unit"))]
-    a, b = np.broadcast_arrays(_args.numbers(given[pair[0]], pair[0]), _args.numbers(given[pair[1]], pair[1]))
-    shape = a.shape
-    columns, count, why = _zel.if97("".join(pair), np.ascontiguousarray(a).reshape(-1),
-                                    np.ascontiguousarray(b).reshape(-1), *units)
+    # The pairs are the engine's: any other number of values names no pair, which it refuses before reading them.
+    shape, values = _args.flat(**given) if len(given) == 2 else ((), [np.empty(0)] * 2)
+    columns, count, why = _zel.if97("".join(given), *values, *units)
     _args.refused(count, why, "state", "states")
-    return {key: np.asarray(column).reshape(shape) for key, column in columns.items()}
+    return _args.shaped(columns, shape)

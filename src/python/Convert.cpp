@@ -1,0 +1,148 @@
+// convert, units and the atmosphere's pressure: the vocabulary's conversion over arrays, by one factor where one
+// factor converts the pair, each value through the engine otherwise.
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/numeric/NumberText.h"
+#include "engine/numeric/ShownValue.h"
+#include "engine/units/PairScale.h"
+#include "engine/units/Quantity.h"
+#include "engine/units/UConCalcs.h"
+#include "engine/units/Vocabulary.h"
+#include "python/Kernels.h"
+
+namespace zelpy {
+namespace {
+using Vocabulary::Quantity;
+
+std::optional<Quantity> RequireQuantity(const std::string& property) {
+    std::string error;
+    const std::optional<Quantity> q = Vocabulary::RequireQuantity(property, error);
+    if (!q) Refuse(error);
+    return q;
+}
+
+// The quantity of a conversion: the property named, or from_unit's; to_unit's when from_unit is unknown, only to
+// suggest a name of it (`known` false).
+std::optional<Quantity> QuantityOf(const std::optional<std::string>& property, const std::string& from,
+                                   const std::string& to, bool& known) {
+    known = true;
+    if (property) return RequireQuantity(*property);
+    if (const Vocabulary::Unit* u = Vocabulary::Find(from)) return u->quantity;
+    known = false;
+    if (const Vocabulary::Unit* u = Vocabulary::Find(to)) return u->quantity;
+    return std::nullopt;
+}
+
+const Vocabulary::Unit& RequireUnit(const std::string& name, std::optional<Quantity> quantity, bool known = true) {
+    const Vocabulary::Lookup found = Vocabulary::Require(name, quantity, known);
+    if (!found.unit) Refuse(found.error);
+    return *found.unit;
+}
+
+// The values a scale could not give (a result not finite), refused and NaN.
+void RefuseNotFinite(const double* v, double* out, std::size_t from, std::size_t to, Refusals& refused) {
+    for (std::size_t i = from; i < to; ++i)
+        if (!std::isfinite(out[i])) {
+            refused.Add(std::isfinite(v[i]) ? "a result out of range" : "a value that is not a number");
+            out[i] = kNaN;
+        }
+}
+
+// Each value through the engine's conversion: NaN where it is refused or the engine trapped an error.
+void ConvertEach(const double* v, double* out, std::size_t from, std::size_t to, const Vocabulary::Unit& a,
+                 const Vocabulary::Unit& b, const Vocabulary::Options& options, Refusals& refused) {
+    for (std::size_t i = from; i < to; ++i) {
+        out[i] = kNaN;
+        if (!std::isfinite(v[i])) {
+            refused.Add("a value that is not a number");
+            continue;
+        }
+        const std::size_t trapped = traps.count;
+        const Vocabulary::Result c = Vocabulary::Convert(v[i], a, b, options);
+        if (!c.error.empty())
+            refused.Add(c.error);
+        else if (c.trapped || traps.count != trapped)  // the empty result of a trapped error is no answer
+            refused.Add(traps.first);
+        else if (std::isinf(c.value))
+            refused.Add("a result out of range");
+        else
+            out[i] = c.value;
+    }
+}
+
+}  // namespace
+
+// The result of each value (NaN where refused), or the texts the Units page shows.
+py::tuple Convert(const Array& values, const std::string& from, const std::string& to,
+                  const std::optional<std::string>& property, bool exact, int digits, bool text, double atmPa,
+                  bool rounded) {
+    bool known = true;
+    const std::optional<Quantity> q = QuantityOf(property, from, to, known);
+    const Vocabulary::Unit& a = RequireUnit(from, q, known);
+    const Vocabulary::Unit& b = RequireUnit(to, q);
+    if (atmPa <= 0 || !std::isfinite(atmPa)) Refuse("atm must be an absolute pressure above 0 Pa");
+    const Vocabulary::Options options{exact || digits > 0, atmPa};
+    const std::size_t n = Length({{"values", &values}});
+    traps = {};
+    // A pair one factor converts: as the Units page multiplies, without looking the units up for each value.
+    const auto scale = options.exact ? std::nullopt : Vocabulary::TableScale::For(a, b);
+    Refusals refused;
+    py::array_t<double> result(static_cast<py::ssize_t>(n));
+    double* out = result.mutable_data();
+    MapAhead(out, n);
+    const double* v = values.data();
+    std::vector<std::string> texts(text ? n : 0);
+    Chunked(n, 65536, [&](std::size_t from, std::size_t to) {
+        if (!scale)
+            ConvertEach(v, out, from, to, a, b, options, refused);
+        else if (!scale->Apply(v + from, out + from, to - from))
+            RefuseNotFinite(v, out, from, to, refused);
+        if (digits > 0)  // digits: as zel prints them, read back
+            for (std::size_t i = from; i < to; ++i)
+                if (std::isfinite(out[i])) out[i] = std::strtod(Vocabulary::ExactText(out[i], digits).c_str(), nullptr);
+        if (text)
+            for (std::size_t i = from; i < to; ++i)
+                texts[i] = std::isnan(out[i]) ? ""
+                           : options.exact    ? Vocabulary::ExactText(out[i], digits)
+                                              : zel::GeneralText(out[i]);
+        else if (rounded && !options.exact)
+            zel::ShowValues(out + from, to - from);
+    });
+    if (text) return py::make_tuple(texts, refused.count, refused.first);
+    return py::make_tuple(result, refused.count, refused.first);
+}
+
+std::vector<std::string> Units(const std::optional<std::string>& property) {
+    std::vector<std::string> names;
+    if (!property) {
+        for (Quantity q : Vocabulary::kQuantities) names.push_back(Vocabulary::QuantityName(q));
+        return names;
+    }
+    const Quantity q = *RequireQuantity(*property);
+    const std::int16_t p = Vocabulary::Index(q);
+    for (std::int16_t u = 0; Vocabulary::InCatalogue(q) && u < UConCalcs::UnitCount(p); ++u)
+        names.push_back(UConCalcs::UnitsName(p, u));
+    for (const Vocabulary::Unit* u : Vocabulary::Added(q)) names.push_back(u->name());
+    return names;
+}
+
+double PressurePa(const std::string& text) {
+    const auto pa = Vocabulary::PressureInPascals(text);
+    if (!pa || *pa <= 0)
+        Refuse("atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" + text + "'");
+    return *pa;
+}
+
+std::size_t ShownDisagreements(const Array& values) {
+    std::size_t differ = 0;
+    const double* v = values.data();
+    for (py::ssize_t i = 0; i < values.shape(0); ++i)
+        if (std::isfinite(v[i]) && v[i] != 0 && zel::ShownValue(v[i]) != zel::ShownValueByText(v[i])) ++differ;
+    return differ;
+}
+
+}  // namespace zelpy

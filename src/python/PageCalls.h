@@ -1,0 +1,29 @@
+#pragma once
+// What the kernels that drive a page model (steam, pdrop) share: a host that keeps the page's message, and numbers
+// typed into the page's boxes and read back from its labels.
+#include <string>
+
+#include "engine/numeric/NumberText.h"
+#include "engine/pages/PageHost.h"
+#include "engine/units/Vocabulary.h"
+#include "python/Calls.h"
+
+namespace zelpy {
+
+// A page model's host that keeps the page's messages: a message is the page refusing the values it was given.
+struct MessageHost : zel::PageHost {
+    std::string message;
+    void ShowMessage(const std::string& first, const std::string& second) override {
+        if (message.empty()) message = first + (second.empty() ? "" : " " + second);
+    }
+    void SetFocus(const std::string&) override {}
+    void Beep() override {}
+};
+
+// A number as typed into a box: the shortest text that reads back as the same double.
+inline std::string Typed(double v) { return Vocabulary::ExactText(v); }
+
+// The number a page shows, or NaN for its texts ("T > Tsat") and blanks.
+inline double Shown(const std::string& text) { return zel::ParseNumber(text).value_or(kNaN); }
+
+}  // namespace zelpy

@@ -1,0 +1,45 @@
+"""zel.if97.state against zel if97: every pair, arrays broadcast, states outside the standard as NaN."""
+import numpy as np
+import pytest
+
+import zel
+from zel_command import zel_json
+
+
+STATES = [
+    ({"p": 10, "h": 3000}, ["--p", "10", "--h", "3000"]),
+    ({"p": 1, "h": 2000}, ["--p", "1", "--h", "2000"]),
+    ({"p": 3, "T": 300}, ["--p", "3", "--T", "300"]),
+    ({"p": 25, "s": 4.3}, ["--p", "25", "--s", "4.3"]),
+    ({"h": 3000, "s": 7}, ["--h", "3000", "--s", "7"]),
+    ({"p": 0.101325, "x": 0.5}, ["--p", "0.101325", "--x", "0.5"]),
+    ({"T": 373.15, "x": 1}, ["--T", "373.15", "--x", "1"]),
+    ({"p": 30, "T": 1500}, ["--p", "30", "--T", "1500"]),
+    ({"p": 150, "p_unit": "psia", "T": 650, "T_unit": "F", "h_unit": "Btu/lb"},
+     ["--p", "150", "--p-unit", "psia", "--T", "650", "--T-unit", "F", "--h-unit", "Btu/lb"]),
+]
+
+
+@pytest.mark.parametrize("kwargs,args", STATES)
+def test_if97_equals_zel(kwargs, args):
+    expected = zel_json("if97", *args)
+    got = zel.if97.state(**kwargs)
+    for key in ("T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu", "k", "x", "region"):
+        if expected[key] is None:
+            assert np.isnan(got[key]), key
+        else:
+            assert float(got[key]) == expected[key], key
+
+
+def test_if97_arrays_refusals_and_errors():
+    got = zel.if97.state(p=np.array([[1.0], [10.0]]), T=np.array([400.0, 500.0, 600.0]))
+    assert got["T"].shape == (2, 3)
+    assert np.isnan(got["h"][0, 0]) is np.False_ and got["region"][1, 0] == 1
+    with pytest.warns(RuntimeWarning, match=r"1 state refused \(NaN\): p = 150 MPa is outside"):
+        out = zel.if97.state(p=[10, 150], T=500)
+    assert np.isnan(out["h"][1]) and not np.isnan(out["h"][0])
+    with pytest.raises(ValueError, match="give two of p, T, h, s and x"):
+        zel.if97.state(p=1)
+    with pytest.raises(ValueError, match="gauge pressure needs an atmosphere"):
+        zel.if97.state(p=1, T=300, p_unit="psig")
+
