@@ -43,7 +43,8 @@ private slots:
         CalculatorPageView& view = page.view;
         view.activateWindow();  // the Copy is the window's shortcut
         QVERIFY(QTest::qWaitForWindowActive(&view));
-        for (const char* name : {"Number(4)", "Number(2)"}) QTest::mouseClick(Child<QPushButton>(&view, name), Qt::LeftButton);
+        for (const char* name : {"Number(4)", "Number(2)"})
+            QTest::mouseClick(Child<QPushButton>(&view, name), Qt::LeftButton);
         auto* readout = Child<QLabel>(&view, "Readout");
         readout->setFocus();
         QTest::keySequence(readout, QKeySequence::Copy);

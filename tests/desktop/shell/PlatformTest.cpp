@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,6 +155,35 @@ private slots:
         QCOMPARE(Contents(p.SettingsPath()), handWritten);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
         ::umount(dir.path().toLocal8Bit().constData());
+    }
+
+    void settingsFilesThatAreNotOursAreLeftAloneAndNothingWaits() {
+        // A stale lock of another tool is not ours to wait on; a file past 1 MiB, or a FIFO, is not a settings file.
+        QTemporaryDir folder;
+        const Platform platform = Platform::ForProgramFolder(folder.path());
+        const QString ini = folder.path() + "/ZELUser.ini";
+        QCOMPARE(platform.SettingsPath(), ini);  // the file below is the one the writes would replace
+        QFile(ini + ".lock").open(QIODevice::WriteOnly);
+        {
+            QFile big(ini);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(QByteArray(2 << 20, ';'));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        platform.WriteSetting("ZEL", "Tray", "ABC");
+        QCOMPARE(QFileInfo(ini).size(), qint64(2 << 20));
+        QFile::remove(ini);
+        QCOMPARE(mkfifo(ini.toLocal8Bit().constData(), 0600), 0);
+        platform.WriteSetting("ZEL", "Tray", "ABC");
+        QVERIFY(QFileInfo(ini).isFile() == false);
+        QVERIFY(clock.elapsed() < 1000);
+
+        // With no folder to write at all, the program knows it (and says so once at start).
+        qputenv("XDG_DATA_HOME", "/proc/zel-nowhere");
+        QVERIFY(!Platform::ForProgramFolder("/proc").filesWritable);
+        qunsetenv("XDG_DATA_HOME");
+        QVERIFY(Platform::ForProgramFolder(folder.path()).filesWritable);
     }
 
 private:
