@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 
 namespace zelcli {
 
@@ -67,7 +67,7 @@ bool IsBlankOrComment(const std::string& line);
 // command's table of column names and members; nullptr for none.
 template <class Args, std::size_t N>
 std::string* OptionColumn(Args& a, const std::string& name, const std::pair<const char*, std::string Args::*> (&columns)[N]) {
-    const std::string wanted = Lower(std::string(zel::Trim(name)));
+    const std::string wanted = zel::Lower(zel::Trim(name));
     for (auto [column, member] : columns)
         if (wanted == column) return &(a.*member);
     return nullptr;

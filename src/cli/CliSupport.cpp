@@ -52,13 +52,6 @@ void RefuseEmptyValues(CLI::App& command) {
         if (o->get_type_size() > 0) o->check(nonEmpty);
 }
 
-std::string Squash(const std::string& s) {
-    std::string out;
-    for (char c : Lower(s))
-        if (c != ' ' && c != '\t') out += c;
-    return out;
-}
-
 void AddJsonFlag(CLI::App& app) { app.add_flag("--json", State().json, "Print one JSON object instead of text"); }
 bool JsonWanted() { return State().json; }
 

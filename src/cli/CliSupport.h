@@ -12,6 +12,7 @@
 #include "cli/Csv.h"
 #include "cli/Messages.h"
 #include "cli/RunState.h"
+#include "engine/numeric/NameText.h"
 #include "engine/pages/PageHost.h"
 #include "engine/pages/Refusal.h"
 
@@ -37,13 +38,10 @@ UsageError Refused(const zel::Refusal& refusal);
 // The index the engine chose from a word, or the usage error of its refusal.
 int Chosen(const zel::Choice& choice);
 
-// Case and blanks ignored, for forgiving unit and option names.
-std::string Squash(const std::string& s);
-
 // Position of `name` among `items`, compared without letter case (and without blanks when asked); -1 if none.
 template <class Range>
 int IndexOf(const Range& items, const std::string& name, bool ignoreBlanks = false) {
-    auto key = [ignoreBlanks](const std::string& s) { return ignoreBlanks ? Squash(s) : Lower(s); };
+    auto key = [ignoreBlanks](const std::string& s) { return ignoreBlanks ? zel::Squashed(s) : zel::Lower(s); };
     int i = 0;
     for (const auto& item : items) {
         if (key(item) == key(name)) return i;

@@ -1,10 +1,8 @@
 #include "cli/Messages.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 
 namespace zelcli {
 
@@ -78,20 +76,9 @@ std::string Printable(std::string_view text) {
 
 void Say(std::string_view text) { std::cerr << "zel: " << Printable(text) << "\n"; }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Nearest(const std::vector<std::string>& names, const std::string& wanted) {
-    return zel::Nearest(names, wanted);
-}
-
 std::string Suggestion(const std::vector<std::string>& names, const std::string& wanted) {
-    return DidYouMean(Nearest(names, wanted));
+    return zel::DidYouMean(zel::Nearest(names, wanted));
 }
-
-std::string DidYouMean(const std::string& name) { return zel::DidYouMean(name); }
 
 UsageError UnknownName(const std::string& sentence, const std::string& name, const std::vector<std::string>& names,
                        const std::string& tail) {

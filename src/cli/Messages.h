@@ -24,19 +24,12 @@ std::string Printable(std::string_view text);
 // The one writer of zel's stderr lines: "zel: " + the text made printable + a line end.
 void Say(std::string_view text);
 
-// The nearest of `names` to `wanted` (letter case ignored) when it is near enough to be a likely typo; "" if none.
-std::string Nearest(const std::vector<std::string>& names, const std::string& wanted);
-// "; did you mean 'X'?" for a near miss among `names`, else "".
+// "; did you mean 'X'?" for a near miss among `names`, else "" (the engine's Nearest and DidYouMean).
 std::string Suggestion(const std::vector<std::string>& names, const std::string& wanted);
-// "; did you mean 'NAME'?", or "" for no name.
-std::string DidYouMean(const std::string& name);
 
 // An unknown name: `sentence` (which quotes the name), the suggestion, then `tail` (usually the accepted names).
 UsageError UnknownName(const std::string& sentence, const std::string& name, const std::vector<std::string>& names,
                        const std::string& tail = "");
-
-// Letter case ignored, for names typed by users.
-std::string Lower(std::string s);
 
 std::string Join(const std::vector<std::string>& items, const std::string& sep = ", ");
 

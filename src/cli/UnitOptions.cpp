@@ -5,7 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Messages.h"
 #include "engine/pressuredrop/PressureDropInputs.h"
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 
 namespace zelcli {
 

@@ -7,6 +7,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UnitsPageModel.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 
 namespace zelpy {
 namespace py = pybind11;

@@ -6,6 +6,7 @@
 #include "cli/BatchInput.h"
 #include "cli/Csv.h"
 #include "cli/Messages.h"
+#include "engine/numeric/NameText.h"
 
 namespace zelcli {
 namespace {
@@ -65,6 +66,7 @@ TEST(Messages, PrintableEscapesWhatATerminalWouldActOn) {
 }
 
 TEST(Messages, SuggestsOnlyNearMisses) {
+    using zel::Nearest;  // the engine's, which zel's messages use
     const std::vector<std::string> names{"Millimeters", "Meters", "psia", "psig"};
     EXPECT_EQ(Nearest(names, "Milimeters"), "Millimeters");
     EXPECT_EQ(Nearest(names, "PSIA "), "psia");

@@ -1,24 +1,13 @@
 #include "engine/files/ProfileText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "engine/numeric/NameText.h"
 
 namespace Profile {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using zel::Trim;
 
 struct Line {
     std::size_t begin, end;  // the line's text, without its line end
@@ -62,7 +51,7 @@ Found Find(std::string_view text, const std::vector<Line>& lines, std::string_vi
         std::string_view name;
         if (SectionName(line, name)) {
             if (inSection) break;  // the section ended without the key
-            inSection = !seen && SameName(name, section);
+            inSection = !seen && zel::SameUpper(name, section);
             seen = seen || inSection;
             if (inSection) found.insertAfter = l.end;
             continue;
@@ -73,7 +62,7 @@ Found Find(std::string_view text, const std::vector<Line>& lines, std::string_vi
         found.insertAfter = l.end;
         if (trimmed.front() == ';' || trimmed.front() == '#') continue;
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || !SameName(Trim(line.substr(0, eq)), key)) continue;
+        if (eq == std::string_view::npos || !zel::SameUpper(Trim(line.substr(0, eq)), key)) continue;
         found.keyLine = &l;
         return found;
     }

@@ -28,7 +28,15 @@ std::string Lower(std::string_view text) {
 }
 
 bool SameUpper(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+}
+
+std::string Squashed(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (!(c == ' ' || (c >= '\t' && c <= '\r'))) out += LowerChar(c);
+    return out;
 }
 
 std::string Canonical(std::string_view name) {

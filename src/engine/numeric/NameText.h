@@ -16,6 +16,8 @@ std::string ToUpper(std::string_view text);
 std::string Lower(std::string_view text);
 // ToUpper(a) == ToUpper(b), without making either.
 bool SameUpper(std::string_view a, std::string_view b);
+// Lower case without white space, for names whose blanks do not matter: "Bars a", "BARSA" and "bars\ta" agree.
+std::string Squashed(std::string_view text);
 
 // A unit name without blanks, joiners and exponent marks, the micro sign as u and the degree sign dropped:
 // "kg/m^3", "kg/m³", "W/(m2·K)", "Pa s" and "Btu/h-ft2-°F" are "kg/m3", "W/m2K", "Pas" and "Btu/hft2F".

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 
 namespace zel {
 

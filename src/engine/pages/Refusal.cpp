@@ -1,6 +1,6 @@
 #include "engine/pages/Refusal.h"
 
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 
 namespace zel {
 

@@ -3,6 +3,7 @@
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Definitions.h"
 #include "engine/numeric/Guard.h"
+#include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 #include "engine/steam/SteamUnits.h"
 #include "engine/units/Vocabulary.h"
 

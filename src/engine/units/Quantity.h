@@ -15,7 +15,7 @@ enum class Quantity : std::int16_t {
 #define ZEL_QUANTITY(Key, P) Key = P,
     ZEL_UNIT_PROPERTIES(ZEL_QUANTITY)
 #undef ZEL_QUANTITY
-    MassFlow,
+        MassFlow,
     Velocity,
     GasFlow,
 };
@@ -23,7 +23,8 @@ enum class Quantity : std::int16_t {
 // The property index of the catalogue's procedures (UConCalcs), and one after them for the added quantities.
 constexpr std::int16_t Index(Quantity q) { return static_cast<std::int16_t>(q); }
 inline constexpr std::int16_t kQuantityCount = Index(Quantity::GasFlow) + 1;
-static_assert(Index(Quantity::MassFlow) == UConCalcs::kPropertyCount && Index(Quantity::Temp) == UConCalcs::kTemperature);
+static_assert(Index(Quantity::MassFlow) == UConCalcs::kPropertyCount &&
+              Index(Quantity::Temp) == UConCalcs::kTemperature);
 
 // The quantity of a property index; none for an index outside them (-1: no property chosen).
 constexpr std::optional<Quantity> QuantityAt(std::int16_t index) {

@@ -6,7 +6,7 @@
 
 #include "engine/numeric/ErrorLog.h"
 #include "engine/numeric/Guard.h"
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 #include "engine/units/UConCalcs.h"
 
 namespace UConCalcs {

@@ -16,8 +16,8 @@ using Tables::Symbols;
 // Built in steps, each once: a property's catalogue units (all a conversion between two of them needs), then, when
 // a name is not the catalogue's, the added units and the index of every added name.
 struct AddedIndex {
-    std::vector<Unit> units;       // the added units, in table order
-    std::vector<const Unit*> all;  // catalogue units, then added ones
+    std::vector<Unit> units;                                // the added units, in table order
+    std::vector<const Unit*> all;                           // catalogue units, then added ones
     std::multimap<std::string, const Unit*> exact, folded;  // added names: canonical, and canonical folded
 };
 
@@ -137,7 +137,8 @@ const Unit* Catalogue(std::int16_t property, std::int16_t index) {
 const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
     // The catalogue's names and aliases, as the Units page looks them up.
     const std::int16_t first = quantity ? Index(*quantity) : 0;
-    const std::int16_t last = quantity ? std::min<std::int16_t>(first + 1, UConCalcs::kPropertyCount) : UConCalcs::kPropertyCount;
+    const std::int16_t last =
+        quantity ? std::min<std::int16_t>(first + 1, UConCalcs::kPropertyCount) : UConCalcs::kPropertyCount;
     for (std::int16_t p = first; p < last; ++p)
         if (std::int16_t u = UConCalcs::UnitsIndex(p, name); u >= 0) return Catalogue(p, u);
     // Symbols: as written first ("mm", "Pa"), then with letter case ignored when all such symbols agree.
@@ -174,10 +175,7 @@ Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool q
 
 int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, std::string& error) {
     auto key = [ignoreBlanks](const std::string& text) {
-        std::string out;
-        for (unsigned char c : text)
-            if (!(ignoreBlanks && std::isspace(c))) out += static_cast<char>(std::tolower(c));
-        return out;
+        return ignoreBlanks ? zel::Squashed(text) : zel::Lower(text);
     };
     for (std::size_t i = 0; i < list.items.size(); ++i)
         if (key(list.items[i]) == key(name)) return static_cast<int>(i);

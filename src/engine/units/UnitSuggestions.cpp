@@ -33,11 +33,8 @@ bool DifferByPrefix(std::string_view a, std::string_view b) {
 bool DifferByDegree(std::string_view a, std::string_view b) {
     if (a.size() != b.size() || a == b) return false;
     auto kind = [](char c) {
-        switch (c) {
-            case 'F': case 'f': case 'R': case 'r': return 1;
-            case 'C': case 'c': case 'K': case 'k': return 2;
-            default: return 0;
-        }
+        const std::string_view fr = "FfRr", ck = "CcKk";
+        return fr.find(c) != fr.npos ? 1 : ck.find(c) != ck.npos ? 2 : 0;
     };
     bool degrees = false;
     for (std::size_t i = 0; i < a.size(); ++i) {

@@ -54,8 +54,8 @@ constexpr long double kCatalogueSi[UConCalcs::kPropertyCount][kMostUnits] = {
     // Heat transfer coefficient, W/(m2 K)
     {kBtu / 3600 / ft2 / kKelvinPerRankine, kCalTh * 1e4L, kcalTh / 3600, 1e4L, 1},
     // Thermal conductivity, W/(m K)
-        {kBtu / 3600 / ft2 / kKelvinPerRankine * kInch, kBtu / 3600 / ft2 / kKelvinPerRankine * kFoot, kCalTh * 1e2L, kcalTh / 3600, 1e2L,
-         1},
+    {kBtu / 3600 / ft2 / kKelvinPerRankine * kInch, kBtu / 3600 / ft2 / kKelvinPerRankine * kFoot, kCalTh * 1e2L,
+     kcalTh / 3600, 1e2L, 1},
 };
 
 constexpr Symbol kSymbols[] = {
@@ -255,11 +255,13 @@ const std::vector<Added>& AddedUnits() {
         // Heat transfer coefficient
         {{"W/m2-K", "W/m2-C", "W/m2.K", "W/m2K"}, Q::HTCoeff, "joules (abs)/sec-sq m-K", 1},
         {{"kW/m2-K", "kW/m2-C", "kW/m2K"}, Q::HTCoeff, "joules (abs)/sec-sq m-K", 1e3L, true},
-        {{"Btu/h-ft2-F", "Btu/hr-ft2-F", "Btu/h-ft2-\u00b0F", "Btu/hr-ft2-\u00b0F"}, Q::HTCoeff, "Btu/hr-sq ft-\u00b0F", 1},
+        {{"Btu/h-ft2-F", "Btu/hr-ft2-F", "Btu/h-ft2-\u00b0F", "Btu/hr-ft2-\u00b0F"},
+         Q::HTCoeff, "Btu/hr-sq ft-\u00b0F", 1},
         {{"kcal/h-m2-K", "kcal/h-m2-C", "kcal/hr-m2-C"}, Q::HTCoeff, "kg-cal/hr-sq m-K", 1},
         // Thermal conductivity
         {{"W/m-K", "W/m-C", "W/m.K", "W/mK"}, Q::ThCond, "joules (abs)/sec-sq m-K per m", 1},
-        {{"Btu/h-ft-F", "Btu/hr-ft-F", "Btu/h-ft-\u00b0F", "Btu/hr-ft-\u00b0F"}, Q::ThCond, "Btu/hr-sq ft-\u00b0F per ft", 1},
+        {{"Btu/h-ft-F", "Btu/hr-ft-F", "Btu/h-ft-\u00b0F", "Btu/hr-ft-\u00b0F"},
+         Q::ThCond, "Btu/hr-sq ft-\u00b0F per ft", 1},
         {{"Btu-in/h-ft2-F", "Btu-in/hr-ft2-F"}, Q::ThCond, "Btu/hr-sq ft-\u00b0F per in.", 1},
         {{"kcal/h-m-K", "kcal/h-m-C", "kcal/hr-m-C"}, Q::ThCond, "kg-cal/hr-sq m-K per m", 1},
         {{"W/cm-K"}, Q::ThCond, "watts (abs)/sq cm-K per cm", 1},
@@ -294,6 +296,5 @@ const std::vector<Added>& AddedUnits() {
     };
     return added;
 }
-
 
 }  // namespace Vocabulary::Tables

@@ -5,6 +5,7 @@
 
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
+#include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UConGUI.h"

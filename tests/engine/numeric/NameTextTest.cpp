@@ -12,6 +12,9 @@ TEST(NameText, TrimsBlanksAndFoldsAsciiLettersOnly) {
     EXPECT_TRUE(zel::SameUpper("Bars a", "BARS A"));
     EXPECT_FALSE(zel::SameUpper("Bars", "Bars a"));
     EXPECT_FALSE(zel::SameUpper("\u00e9", "\u00c9"));  // no folding beyond ASCII
+    EXPECT_EQ(zel::Squashed(" Bars\ta\r\n"), "barsa");
+    EXPECT_EQ(zel::Squashed("kg/cm2 G"), "kg/cm2g");
+    EXPECT_EQ(zel::Squashed("\u00b0 F"), "\u00b0f");
 }
 
 TEST(NameText, CanonicalSpellingsOfOneUnitName) {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/TestSupport.h"
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 #include "engine/units/UConCalcs.h"
 
 using namespace UConCalcs;
