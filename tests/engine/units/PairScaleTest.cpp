@@ -20,10 +20,14 @@ TEST(PairScale, EachValueAsConvertGivesIt) {
             if (a->quantity != b->quantity) continue;
             if (const auto scale = TableScale::For(*a, *b)) {
                 ++tablePairs;
-                for (double v : kValues) {
+                double many[std::size(kValues)];  // the loop over an array, as the Python package converts
+                scale->Apply(kValues, many, std::size(kValues));
+                for (std::size_t i = 0; i < std::size(kValues); ++i) {
+                    const double v = kValues[i];
                     const Result r = Convert(v, *a, *b);
                     if (r.error.empty() && !r.trapped && std::isfinite(r.value)) {
                         ASSERT_EQ((*scale)(v), r.value) << v << " " << a->name() << " to " << b->name();
+                        ASSERT_EQ(many[i], r.value) << v << " " << a->name() << " to " << b->name();
                     }
                 }
             }
