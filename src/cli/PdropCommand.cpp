@@ -6,6 +6,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/PageFlowOptions.h"
 #include "cli/UnitOptions.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
@@ -17,10 +18,8 @@ namespace {
 using Box = PressureDropPageModel::Box;
 using List = PressureDropPageModel::List;
 
-struct PdropArgs {
-    std::string id, flow, density, viscosity, roughness, material, input;
-    std::string idUnit = "inches", flowUnit = "lb/hr", densityUnit = "lb/cft", viscosityUnit = "Centipoises";
-    std::string velocityUnit = "ft/s", pdropUnit = "psi/100 ft";
+struct PdropArgs : PageFlowOptions {
+    std::string input, pdropUnit = "psi/100 ft";
 };
 
 Answer Calculate(const PdropArgs& a) {
@@ -78,18 +77,8 @@ const std::vector<std::string> kCsvHeader{"id",       "flow",          "density"
 
 // The columns a batch file may have: the options' names without their dashes.
 std::string* Column(PdropArgs& a, const std::string& name) {
-    const std::pair<const char*, std::string PdropArgs::*> columns[] = {{"id", &PdropArgs::id},
-                                                                        {"flow", &PdropArgs::flow},
-                                                                        {"density", &PdropArgs::density},
-                                                                        {"viscosity", &PdropArgs::viscosity},
-                                                                        {"roughness", &PdropArgs::roughness},
-                                                                        {"material", &PdropArgs::material},
-                                                                        {"id-unit", &PdropArgs::idUnit},
-                                                                        {"flow-unit", &PdropArgs::flowUnit},
-                                                                        {"density-unit", &PdropArgs::densityUnit},
-                                                                        {"viscosity-unit", &PdropArgs::viscosityUnit},
-                                                                        {"velocity-unit", &PdropArgs::velocityUnit},
-                                                                        {"pdrop-unit", &PdropArgs::pdropUnit}};
+    if (std::string* option = PageFlowColumn(a, name)) return option;
+    const std::pair<const char*, std::string PdropArgs::*> columns[] = {{"pdrop-unit", &PdropArgs::pdropUnit}};
     return OptionColumn(a, name, columns);
 }
 
@@ -105,23 +94,8 @@ void RunPdrop(const PdropArgs& a) {
 void AddPdropCommand(CLI::App& app) {
     auto a = std::make_shared<PdropArgs>();
     CLI::App* c = app.add_subcommand("pdrop", "Single-phase line pressure drop, as the Pressure Drop page computes it");
-    c->add_option("--id", a->id, "Pipe inside diameter");
-    c->add_option("--id-unit", a->idUnit, "inches or millimeters (default inches)");
-    c->add_option("--flow", a->flow, "Flow");
-    c->add_option(
-        "--flow-unit", a->flowUnit,
-        "lb/hr, kg/hr, cft/min, cft/sec, m3/hr, liters/sec, gal(US)/min, gal(US)/hr, bbl(42)/day, bbl(42)/hr");
-    c->add_option("--density", a->density, "Density");
-    c->add_option("--density-unit", a->densityUnit, "lb/cft, lb/gal(US), kg/m3, gm/cm3");
-    c->add_option("--viscosity", a->viscosity, "Viscosity");
-    c->add_option("--viscosity-unit", a->viscosityUnit,
-                  "Centipoises, lb/sec-ft, lb/hr-ft, lb[force]-sec/sq ft, kg/hr-m, Centistokes, Stokes, sq ft/hr, sq "
-                  "ft/sec, sq m/hr, sq cm/sec");
-    c->add_option("--material", a->material,
-                  "Drawn Tubing (default), Commercial Pipe, Asphalted Cast Iron, Galvanized Iron, Cast Iron, Wood "
-                  "Stave, Concrete, Riveted Steel, User Defined");
-    c->add_option("--roughness", a->roughness, "Absolute roughness in feet (a user-defined material)");
-    c->add_option("--velocity-unit", a->velocityUnit, "ft/s or m/s (default ft/s)");
+    AddPageFlowOptions(*c, *a);
+    AddVelocityUnitOption(*c, *a);
     c->add_option("--pdrop-unit", a->pdropUnit, "psi/100 ft, kPa/100 m or (kg/cm2)/100 m (default psi/100 ft)");
     c->add_option("--input", a->input,
                   "A CSV file (- for standard input) whose header names the options (id,flow,density,viscosity,...); "

@@ -71,6 +71,14 @@ TEST(ZelLine, GasLineAndItsLimits) {
          "zel: --fitting: unknown fitting 'gate valv'; did you mean 'gate valve'? (see 'zel fittings')\n"},
         {{"--flow", "5000", "--schedule", "41"}, "zel: unknown schedule '41'; did you mean '40'?"},
         {{"--flow", "5000", "--z", "0"}, "zel: --z must be above 0\n"},
+        // The most the line passes, in the unit the flow was given in: a volume at the inlet.
+        {{"--flow", "500", "--flow-unit", "cft/min"},
+         "zel: the flow would choke: the line cannot pass it from that inlet pressure (at most 220.577 cft/min)\n"},
+        {{"--flow", "5000", "--elevation", "1e7"},
+         "zel: the outlet pressure would fall to zero: the line cannot lift this gas so high\n"},
+        {{"--flow", "5000", "--fitting", "sudden contraction 1"},
+         "zel: --fitting: a sudden contraction needs the ratio of the smaller inside diameter to the larger, above 0 "
+         "and below 1 ('sudden contraction 0.5') (see 'zel fittings')\n"},
     };
     for (const auto& [more, error] : bad) {
         r = with(more);
@@ -158,4 +166,33 @@ TEST(ZelLine, TrapsRangeAndANearlyFrictionlessGasLine) {
         EXPECT_EQ(j["total"], 0) << name;
         EXPECT_EQ(j["outlet_pressure"], j["inlet_pressure"]) << name;
     }
+}
+
+// What zel pipes and zel fittings list is what zel line takes: every size of every schedule, with the inside diameter
+// listed, and every fitting (one with a ratio after its name).
+TEST(ZelLine, EveryListedPipeAndFittingIsTaken) {
+    const auto pipes = nlohmann::json::parse(Zel({"pipes", "--json"}).out)["pipes"];
+    std::string rows = "size,schedule\n";
+    for (const auto& p : pipes) rows += p["size"].get<std::string>() + "," + p["schedule"].get<std::string>() + "\n";
+    const Result lines = Zel({"line", "--input", "-", "--json", "--length", "100", "--flow", "100", "--density", "62.3",
+                              "--viscosity", "1"},
+                             rows);
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    const std::vector<std::string> answers = Lines(lines.out);
+    ASSERT_EQ(answers.size(), pipes.size());
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_DOUBLE_EQ(nlohmann::json::parse(answers[i])["inside_diameter_in"].get<double>(),
+                         pipes[i]["inside_mm"].get<double>() / 25.4)
+            << answers[i];
+
+    const auto fittings = nlohmann::json::parse(Zel({"fittings", "--json"}).out)["fittings"];
+    std::vector<std::string> args{"line", "--json", "--size", "2", "--length", "100", "--flow", "100", "--density",
+                                  "62.3", "--viscosity", "1"};
+    for (const auto& f : fittings) {
+        const std::string name = f["name"];
+        args.insert(args.end(), {"--fitting", name.rfind("sudden", 0) == 0 ? name + " 0.5" : name});
+    }
+    const Result all = Zel(args);
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(nlohmann::json::parse(all.out)["parts"].size(), fittings.size() + 1);
 }

@@ -145,7 +145,7 @@ void WholeLineView::Render() {
     table_->setFixedHeight(height);
     message_->setText(QString::fromStdString(model_.message()));
     // Without the page's inputs the sentence at the top already says what to do.
-    message_->setVisible(!model_.message().empty() && model_.message() != model_.seedText());
+    message_->setVisible(!model_.message().empty() && model_.seeded());
     // The total, said as the result it is.
     table_->setAccessibleDescription(rows.empty() ? message_->text()
                                                   : tr("Total %1 %2").arg(QString::fromStdString(rows.back().drop),

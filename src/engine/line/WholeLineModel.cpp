@@ -21,23 +21,17 @@ constexpr double kFtPerM = 1 / Definitions::kFoot;
 }  // namespace
 
 WholeLineModel::WholeLineModel(const PressureDropPageModel& page) : decimalSep_(page.decimalSep()) {
-    using namespace PressureDrop;
     auto number = [&](Box b) { return zel::ParseNumber(page.box(b).text, decimalSep_).value_or(NAN); };
     auto index = [&](List l) { return static_cast<std::int16_t>(page.list(l).listIndex); };
     dropUnit_ = std::max(0, static_cast<int>(index(List::PressureDrop)));
     metric_ = dropUnit_ != 0;
-    const double flow = number(Box::Flow), density = number(Box::Density), viscosity = number(Box::Viscosity);
-    double id = number(Box::PipeId);
-    if (index(List::PipeId) == 1) id /= Definitions::kMmPerInch;
-    GetDensityLbPerCft(density, index(List::Density), line_.densityLbPerFt3);
-    GetFlowlbPerhr(flow, line_.densityLbPerFt3, index(List::Flow), line_.flowLbPerHr);
-    GetViscosityCP(viscosity, line_.densityLbPerFt3, index(List::Viscosity), line_.viscosityCp);
-    const int material = page.list(List::Material).listIndex;
-    line_.roughnessFt = material == kUserDefined ? number(Box::Roughness)
-                        : material >= 0          ? kRoughnessFt.at(static_cast<std::size_t>(material))
-                                                 : NAN;
+    const Line::PageFlow flow{number(Box::Flow), number(Box::Density), number(Box::Viscosity),
+                              index(List::Flow), index(List::Density), index(List::Viscosity)};
+    Line::FromPage(flow, line_);
+    const double id = Line::InsideInches(number(Box::PipeId), index(List::PipeId));
+    line_.roughnessFt = Line::RoughnessFt(page.list(List::Material).listIndex, number(Box::Roughness));
     pageInsideInches_ = id;
-    seeded_ = flow > 0 && density > 0 && viscosity > 0 && id > 0 && line_.roughnessFt >= 0;
+    seeded_ = flow.flow > 0 && flow.density > 0 && flow.viscosity > 0 && id > 0 && line_.roughnessFt >= 0;
     auto item = [&](Box b, List l) { return page.box(b).text + " " + page.list(l).text; };
     seed_ = seeded_ ? "Flow " + item(Box::Flow, List::Flow) + ", density " + item(Box::Density, List::Density) +
                           ", viscosity " + item(Box::Viscosity, List::Viscosity) + ", inside diameter " +
@@ -47,8 +41,9 @@ WholeLineModel::WholeLineModel(const PressureDropPageModel& page) : decimalSep_(
     for (const Line::Schedule* s : Line::Schedules()) schedules_.items.push_back(s->name);
     schedules_.Select(schedules_.Find("40"));
     SelectSchedule(schedules_.listIndex);
-    for (const std::string& name : Line::FittingNames())
-        if (name.rfind("sudden", 0) != 0) fittingNames_.items.push_back(name);  // those need a ratio: zel line
+    for (const Line::Fitting& f : Line::ThreeK()) fittingNames_.items.push_back(f.name);
+    for (const Line::OtherFitting& f : Line::OtherFittings())
+        if (!f.needsRatio) fittingNames_.items.push_back(f.name);  // a list has no room for the ratio: zel line
     fittingNames_.Select(fittingNames_.Find("90 elbow"));
     Calculate();
 }
@@ -60,8 +55,7 @@ double WholeLineModel::DropFromPsi(double psi) const {
 }
 
 std::string WholeLineModel::Shown(double v) const {
-    // Six significant digits, as zel line prints them: enough for a sum to be checked by eye.
-    std::string text = Vocabulary::ExactText(v, 6);
+    std::string text = Vocabulary::ExactText(v, Line::kShownDigits);
     if (decimalSep_ != '.')
         for (char& c : text)
             if (c == '.') c = decimalSep_;
@@ -151,18 +145,22 @@ void WholeLineModel::Calculate() {
     }
     line.fittings = fittings_;
     const Line::LiquidResult r = Line::Liquid(line);
-    if (r.trapped) {
-        message_ = "A calculation failed (see the error log), so there is no result.";
-        return;
-    }
-    if (!r.error.empty()) {
-        message_ = r.error;
-        message_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message_[0])));
-        message_ += ".";
-        return;
+    switch (r.refusal) {
+        case Line::Refusal::None: break;
+        case Line::Refusal::Trapped:
+            message_ = "A calculation failed (see the error log), so there is no result.";
+            return;
+        default:
+            // The engine's sentence, as a sentence.
+            message_ = r.error;
+            message_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message_[0])));
+            message_ += ".";
+            return;
     }
     for (const Line::Part& part : r.parts)
-        rows_.push_back({part.name == "straight pipe" ? "Straight pipe, " + length_.text + " " + lengthUnit() : part.name,
+        rows_.push_back({part.kind == Line::Part::Kind::StraightPipe
+                             ? "Straight pipe, " + length_.text + " " + lengthUnit()
+                             : part.name,
                          std::to_string(part.count), Shown(part.k), Shown(DropFromPsi(part.psi))});
     rows_.push_back({"Elevation, " + (zel::Trim(elevation_.text).empty() ? "0" : elevation_.text) + " " + lengthUnit(),
                      "", "", Shown(DropFromPsi(r.elevationPsi))});
@@ -172,6 +170,6 @@ void WholeLineModel::Calculate() {
 std::string WholeLineModel::Text() const {
     std::string text = seed_ + "\nPart\tCount\tK\tPressure drop, " + dropUnit() + "\n";
     for (const Row& row : rows_) text += row.part + "\t" + row.count + "\t" + row.k + "\t" + row.drop + "\n";
-    if (!message_.empty() && message_ != seed_) text += message_ + "\n";
+    if (!message_.empty() && seeded_) text += message_ + "\n";
     return text;
 }

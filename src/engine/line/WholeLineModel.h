@@ -18,6 +18,8 @@ public:
 
     // What came from the page, in its words; and why there is nothing to compute when its inputs are incomplete.
     const std::string& seedText() const { return seed_; }
+    // The page's inputs make a line: without them the seed text is the message, already in sight.
+    bool seeded() const { return seeded_; }
 
     void TypeLength(std::string text);
     void TypeElevation(std::string text);
