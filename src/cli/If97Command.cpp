@@ -17,6 +17,7 @@ namespace zelcli {
 namespace {
 
 using IF97::Input;
+using Vocabulary::Quantity;
 
 std::size_t Index(Input input) { return static_cast<std::size_t>(input); }
 
@@ -31,10 +32,10 @@ struct If97Args {
 class If97Request {
 public:
     explicit If97Request(const If97Args& a)
-        : p_(a.pUnit, "--p-unit", Vocabulary::kPressure, "MPa"),
-          t_(a.tUnit, "--T-unit", 6, "K"),
-          h_(a.hUnit, "--h-unit", 12, "kJ/kg"),
-          s_(a.sUnit, "--s-unit", 13, "kJ/kg-K") {
+        : p_(a.pUnit, "--p-unit", Quantity::Pressure, "MPa"),
+          t_(a.tUnit, "--T-unit", Quantity::Temp, "K"),
+          h_(a.hUnit, "--h-unit", Quantity::SpEnergy, "kJ/kg"),
+          s_(a.sUnit, "--s-unit", Quantity::SpEnergyPerDeg, "kJ/kg-K") {
         std::vector<Input> given;
         for (Input i : IF97::kInputs)
             if (!a[i].empty()) given.push_back(i);

@@ -22,8 +22,8 @@ int MaterialItem(const std::string& material, const std::string& roughness) {
     return Chosen(PressureDrop::MaterialFrom(material.empty() ? std::nullopt : std::optional(material), feet));
 }
 
-UnitOption::UnitOption(const std::string& name, const char* option, std::int16_t quantity, const char* siName,
-                       bool gaugeAllowed)
+UnitOption::UnitOption(const std::string& name, const char* option, Vocabulary::Quantity quantity,
+                       const char* siName, bool gaugeAllowed)
     : shown(zel::Trim(name)) {
     si = Vocabulary::Find(siName, quantity);
     const Vocabulary::Lookup found = Vocabulary::Require(name, quantity);
