@@ -65,9 +65,8 @@ py::tuple If97(const std::string& pairName, const Array& first, const Array& sec
                 continue;
             }
             const IF97::State& s = pt.state;
-            double row[] = {T.out(s.T), P.out(s.p),  H.out(s.h),  S.out(s.s), H.out(pt.u), s.v, s.rho,
-                            S.out(s.cp), S.out(s.cv), s.w, s.mu, s.k, pt.x >= 0 ? pt.x : kNaN,
-                            static_cast<double>(s.region)};
+            double row[] = {T.out(s.T),  P.out(s.p),  H.out(s.h), S.out(s.s), H.out(pt.u), s.v, s.rho, S.out(s.cp),
+                            S.out(s.cv), s.w, s.mu, s.k, pt.x >= 0 ? pt.x : kNaN, static_cast<double>(s.region)};
             // The given values as given, as zel if97 shows them: converted there and back they could differ in the
             // last digit. A quality given stays NaN where the state has none (a single phase).
             row[column(inA)] = x;

@@ -26,9 +26,12 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
     MessageHost host;
     PressureDropPageModel page(host, '.');
     page.Startup();
-    for (const auto& [list, name] : {std::pair{List::PipeId, &idUnit}, {List::Flow, &flowUnit},
-                                     {List::Density, &densityUnit}, {List::Viscosity, &viscosityUnit},
-                                     {List::Velocity, &velocityUnit}, {List::PressureDrop, &pdropUnit}})
+    for (const auto& [list, name] : {std::pair{List::PipeId, &idUnit},
+                                     {List::Flow, &flowUnit},
+                                     {List::Density, &densityUnit},
+                                     {List::Viscosity, &viscosityUnit},
+                                     {List::Velocity, &velocityUnit},
+                                     {List::PressureDrop, &pdropUnit}})
         page.Select(list, Chosen(UnitFromWord(list, *name, ArgumentSpelling())));
     page.Select(List::Material, m);
     if (m == kUserDefined) page.Type(Box::Roughness, Typed(*roughness));

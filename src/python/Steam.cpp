@@ -38,7 +38,7 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const std::op
     page.SelectUnit(1, pu);
     page.SelectUnitSystem(units);
     const std::size_t setUp = traps.count;
-    const char* keys[] = {"saturation", "h_liquid", "h_vapor",  "rho_liquid", "rho_vapor", "cp_liquid",
+    const char* keys[] = {"saturation", "h_liquid",  "h_vapor",  "rho_liquid", "rho_vapor", "cp_liquid",
                           "cp_vapor",   "mu_liquid", "mu_vapor", "k_liquid",   "k_vapor"};
     Columns columns(keys, n);
     Refusals refused;

@@ -19,7 +19,8 @@ STEAM = [
      [" Super heated ", "650", "250", "--units", "Metric Units", "--temperature-unit", "f"]),
     (("TEMPERATURE", 100), {"temperature_unit": "c", "pressure_unit": "bars a"},
      ["TEMPERATURE", "100", "--temperature-unit", "c", "--pressure-unit", "bars a"]),
-    (("pressure", 10), {"pressure_unit": "kPag", "atm": 101.3}, ["pressure", "10", "--pressure-unit", "kPag", "--atm", "101.3"]),
+    (("pressure", 10), {"pressure_unit": "kPag", "atm": 101.3},
+     ["pressure", "10", "--pressure-unit", "kPag", "--atm", "101.3"]),
 ]
 
 

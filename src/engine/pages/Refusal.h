@@ -14,12 +14,12 @@ enum class Field {
     UnitSystem,       // the Steam page's output units
     TemperatureUnit,  // the Steam page's units
     PressureUnit,
-    Atm,              // the atmosphere of a gauge pressure
-    Id,               // a pipe's inside diameter
+    Atm,  // the atmosphere of a gauge pressure
+    Id,   // a pipe's inside diameter
     Flow,
     Density,
     Viscosity,
-    IdUnit,           // the Pressure Drop page's units
+    IdUnit,  // the Pressure Drop page's units
     FlowUnit,
     DensityUnit,
     ViscosityUnit,
@@ -28,7 +28,7 @@ enum class Field {
     Material,
     Roughness,
     MolecularWeight,
-    Z,                // a gas's compressibility factor
+    Z,  // a gas's compressibility factor
 };
 
 struct Refusal {

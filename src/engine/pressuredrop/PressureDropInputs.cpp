@@ -1,8 +1,10 @@
 #include "engine/pressuredrop/PressureDropInputs.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/units/Vocabulary.h"
 
@@ -36,7 +38,8 @@ zel::Choice MaterialFrom(const std::optional<std::string>& material, std::option
     if (c.index == kUserDefined && !roughnessFt)
         c.refusal = {.kind = Kind::Needs, .field = Field::Material, .other = Field::Roughness, .name = userDefined};
     if (c.index != kUserDefined && roughnessFt)
-        c.refusal = {.kind = Kind::GoesWithout, .field = Field::Roughness, .other = Field::Material, .name = userDefined};
+        c.refusal = {
+            .kind = Kind::GoesWithout, .field = Field::Roughness, .other = Field::Material, .name = userDefined};
     if (c.refusal) c.index = -1;
     return c;
 }
@@ -49,22 +52,44 @@ zel::Refusal FlowInputsRefusal(double id, double flow, double density, double vi
     return {};
 }
 
-zel::Choice UnitFromWord(PressureDropPageModel::List list, const std::string& word, const zel::Spelling& spelling) {
+namespace {
+// A unit list of the page with the vocabulary's names of its items, and the input that chooses from it.
+struct UnitList {
+    Vocabulary::PageList page;
+    zel::Field field;
+};
+
+template <std::size_t N>
+UnitList Listed(const std::array<std::string, N>& items, const std::vector<const char*>& vocabulary, zel::Field field) {
+    return {{"", {items.begin(), items.end()}, vocabulary, {}}, field};
+}
+
+UnitList UnitListOf(PressureDropPageModel::List list) {
     using List = PressureDropPageModel::List;
     using zel::Field;
-    auto page = [](const auto& items, const std::vector<const char*>& vocabulary, Field field) {
-        return std::pair{Vocabulary::PageList{"", {items.begin(), items.end()}, vocabulary, {}}, field};
-    };
-    auto [pageList, field] = list == List::PipeId      ? page(kPipeIdUnits, kPipeIdVocabulary, Field::IdUnit)
-                             : list == List::Flow      ? page(kFlowUnits, kFlowVocabulary, Field::FlowUnit)
-                             : list == List::Density   ? page(kDensityUnits, kDensityVocabulary, Field::DensityUnit)
-                             : list == List::Viscosity ? page(kViscosityUnits, kViscosityVocabulary, Field::ViscosityUnit)
-                             : list == List::Velocity  ? page(kVelocityUnits, kVelocityVocabulary, Field::VelocityUnit)
-                                                       : page(kPressureDropUnits, {}, Field::PdropUnit);
-    pageList.what = spelling.Noun(field);
+    switch (list) {
+        case List::PipeId: return Listed(kPipeIdUnits, kPipeIdVocabulary, Field::IdUnit);
+        case List::Flow: return Listed(kFlowUnits, kFlowVocabulary, Field::FlowUnit);
+        case List::Density: return Listed(kDensityUnits, kDensityVocabulary, Field::DensityUnit);
+        case List::Viscosity: return Listed(kViscosityUnits, kViscosityVocabulary, Field::ViscosityUnit);
+        case List::Velocity: return Listed(kVelocityUnits, kVelocityVocabulary, Field::VelocityUnit);
+        case List::Material: break;  // not a unit list: MaterialFrom
+        case List::PressureDrop: break;
+    }
+    return Listed(kPressureDropUnits, {}, Field::PdropUnit);
+}
+}  // namespace
+
+zel::Choice UnitFromWord(PressureDropPageModel::List list, const std::string& word, const zel::Spelling& spelling) {
+    UnitList unitList = UnitListOf(list);
+    unitList.page.what = spelling.Noun(unitList.field);
     zel::Choice c;
-    c.index = Vocabulary::PageItem(pageList, word, false, c.refusal.sentence);
-    if (c.index < 0) c.refusal.kind = zel::Refusal::Kind::UnknownUnit, c.refusal.field = field, c.refusal.name = word;
+    c.index = Vocabulary::PageItem(unitList.page, word, false, c.refusal.sentence);
+    if (c.index < 0) {
+        c.refusal.kind = zel::Refusal::Kind::UnknownUnit;
+        c.refusal.field = unitList.field;
+        c.refusal.name = word;
+    }
     return c;
 }
 

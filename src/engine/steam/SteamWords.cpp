@@ -15,17 +15,12 @@ namespace {
 
 const std::vector<std::string> kSystemWords{"english", "si", "metric"};
 
-std::string WithoutBlanks(std::string word) {
-    std::erase_if(word, [](char c) { return c == ' ' || c == '\t'; });
-    return word;
-}
-
-// Letter case, spaces and tabs ignored: "Superheated", "SI Units" and "si units" are the same word.
+// Letter case and blanks ignored, as zel takes names: "Superheated", "SI Units" and "si units" are the same word.
 template <class Names>
 int IndexOfWord(const Names& names, const std::string& word) {
-    const std::string key = WithoutBlanks(word);
-    const auto at = std::find_if(names.begin(), names.end(),
-                                 [&](const std::string& n) { return zel::SameUpper(WithoutBlanks(n), key); });
+    const std::string key = zel::Squashed(word);
+    const auto at =
+        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return zel::Squashed(n) == key; });
     return at == names.end() ? -1 : static_cast<int>(at - names.begin());
 }
 
@@ -62,15 +57,15 @@ zel::Choice SystemFromWord(const std::string& word) {
 zel::Choice TemperatureUnitFromWord(const std::string& word) {
     // The scales by their letters too, as the page's names are "\u00b0 F" ...
     static const std::string kLetters = "FCRK";
-    const std::string key = WithoutBlanks(word);
+    const std::string key = zel::Squashed(word);
     if (IndexOfWord(kTempUnitNames, word) < 0 && key.size() == 1) {
         const auto at = kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
         if (at != std::string::npos) return {static_cast<int>(at), {}};
     }
-    return FromList(zel::Field::TemperatureUnit,
-                    {"temperature unit", {kTempUnitNames.begin(), kTempUnitNames.end()}, kTempUnitVocabulary,
-                     {"F", "C", "R", "K"}},
-                    word);
+    return FromList(
+        zel::Field::TemperatureUnit,
+        {"temperature unit", {kTempUnitNames.begin(), kTempUnitNames.end()}, kTempUnitVocabulary, {"F", "C", "R", "K"}},
+        word);
 }
 
 zel::Choice PressureUnitFromWord(const std::string& word) {

@@ -14,8 +14,8 @@ using zel::ShownValue;
 TEST(ShownValue, IsThePagesTextReadBack) {
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> exponent(-300, 300), mantissa(1, 10), plain(-1e6, 1e6);
-    std::vector<double> values{0.9999960000000001, 1e15 - 0.5, 123456789012345.5, 99999999999999.95, 1.0 / 3,
-                               999999999999999.4,  5e-324,     1.7976931348623e308, 0.1 + 0.2, 2.5e-7};
+    std::vector<double> values{0.9999960000000001, 1e15 - 0.5, 123456789012345.5,   99999999999999.95, 1.0 / 3,
+                               999999999999999.4,  5e-324,     1.7976931348623e308, 0.1 + 0.2,         2.5e-7};
     for (int i = 0; i < 200000; ++i) {
         values.push_back(mantissa(rng) * std::pow(10.0, std::floor(exponent(rng))));
         values.push_back(plain(rng));

@@ -63,7 +63,7 @@ TEST(PressureDropInputs, UnitListsByAnyNameOfTheirUnits) {
     EXPECT_EQ(bad.index, -1);
     EXPECT_EQ(bad.refusal.field, Field::FlowUnit);
     EXPECT_EQ(bad.refusal.sentence.rfind("unknown <flow_unit> 'gpn'; did you mean 'gpm'?", 0), 0u);
-    EXPECT_EQ(UnitFromWord(List::Velocity, "km/h", spelling).refusal.sentence.rfind(
-                  "'km/h' is not in the page's <velocity_unit> list", 0),
+    EXPECT_EQ(UnitFromWord(List::Velocity, "km/h", spelling)
+                  .refusal.sentence.rfind("'km/h' is not in the page's <velocity_unit> list", 0),
               0u);
 }

@@ -47,7 +47,7 @@ TEST(PairScale, NoTableScaleWhereOneFactorIsNotTheConversion) {
     EXPECT_FALSE(TableScale::For(unit("psig"), unit("psia")));  // the atmosphere is added
     EXPECT_FALSE(TableScale::For(unit("degC"), unit("degF")));  // a temperature has a zero of its own
     EXPECT_FALSE(TableScale::For(unit("ft"), unit("kg")));
-    EXPECT_TRUE(TableScale::For(unit("kPa"), unit("psi")));     // an added unit by its catalogue unit
+    EXPECT_TRUE(TableScale::For(unit("kPa"), unit("psi")));  // an added unit by its catalogue unit
     double out[3];
     const double in[] = {1, 1e308, 2};
     EXPECT_FALSE(TableScale::For(unit("MW"), unit("W"))->Apply(in, out, 3));  // past the double range
