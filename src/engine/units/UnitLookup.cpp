@@ -200,12 +200,6 @@ int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, s
     return -1;
 }
 
-const Unit* Find(std::string_view name, std::int16_t property) { return Find(name, QuantityAt(property)); }
-
-Lookup Require(const std::string& name, std::int16_t property, bool quantityKnown) {
-    return Require(name, QuantityAt(property), quantityKnown);
-}
-
 bool SameUnit(const Unit& a, const Unit& b) {
     if (&a == &b) return true;
     return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&

@@ -110,9 +110,7 @@ std::string ExactText(double value, int digits = 0);
 // A pressure with its unit ("14.2 psia", "0.97atm", "98 kPa") in pascals; empty if not one.
 std::optional<double> PressureInPascals(std::string_view text);
 
-// --- Property indices, for the callers that still hold one (the catalogue's procedures number them so).
+// Until zel line names its quantities: the pressure's property index.
 inline constexpr std::int16_t kPressure = Index(Quantity::Pressure);
-const Unit* Find(std::string_view name, std::int16_t property);
-Lookup Require(const std::string& name, std::int16_t property, bool quantityKnown = true);
 
 }  // namespace Vocabulary
