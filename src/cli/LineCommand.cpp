@@ -128,8 +128,8 @@ struct Common {
 
     explicit Common(const LineArgs& a)
         : pipe(ChoosePipe(a)),
-          length(a.lengthUnit, "--length-unit", 0, "ft"),
-          pressure(a.pressureUnit, "--pressure-unit", Vocabulary::kPressure, "psia", true) {
+          length(a.lengthUnit, "--length-unit", Vocabulary::Quantity::Length, "ft"),
+          pressure(a.pressureUnit, "--pressure-unit", Vocabulary::Quantity::Pressure, "psia", true) {
         if (a.length.empty()) throw UsageError("--length is required");
         lengthShown = RequireNumber(a.length, "--length");
         if (lengthShown < 0) throw UsageError("--length must not be below 0");
@@ -228,7 +228,7 @@ Answer Gas(const LineArgs& a, const Common& c, Answer out, std::ostringstream& t
         if (value->empty()) throw UsageError(std::string(option) + " is required with --gas");
     if (a.flow.empty() == a.outletPressure.empty())
         throw UsageError("give --flow (for the outlet pressure) or --outlet-pressure (for the flow), not both");
-    const UnitOption temperature(a.temperatureUnit, "--temperature-unit", 6, "R");
+    const UnitOption temperature(a.temperatureUnit, "--temperature-unit", Vocabulary::Quantity::Temp, "R");
     const UnitOption& pressure = c.pressure;
     Line::GasLine line;
     line.molecularWeight = Positive(a.molecularWeight, zel::Field::MolecularWeight);

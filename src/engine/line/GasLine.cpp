@@ -10,7 +10,7 @@
 
 namespace Line {
 namespace {
-constexpr double kPaPerPsi = Definitions::kPound * Definitions::kGravity / (Definitions::kInch * Definitions::kInch);
+constexpr double kPaPerPsi = Definitions::kPsi;
 constexpr double kKgPerLb = Definitions::kPound;
 constexpr double kMPerFt = Definitions::kFoot;
 constexpr double kLbPerFt3InKgPerM3 = kKgPerLb / (kMPerFt * kMPerFt * kMPerFt);
@@ -175,6 +175,8 @@ GasResult GasFlow(const GasLine& line) {
 
 GasResult Gas(const GasLine& line) { return Untrapped(GasFlow, line); }
 
-double InletDensity(const GasLine& line) { return line.inletPsia * kPaPerPsi * PerPascal(line) / kLbPerFt3InKgPerM3; }
+double InletDensity(const GasLine& line) {
+    return line.inletPsia * kPaPerPsi * PerPascal(line) / kLbPerFt3InKgPerM3;
+}
 
 }  // namespace Line
