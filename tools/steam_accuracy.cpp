@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         page.TypeIn(0, zel::GeneralText(first));
         if (option == 2) page.TypeIn(1, zel::GeneralText(second));
         page.PressCalculate(false);
-        for (const IF97::Deviation& d : IF97::Compare(page)) {
+        for (const Steam::Deviation& d : Steam::Compare(page)) {
             if (!d.compared) continue;
             const std::string caption = d.quantity.substr(0, d.quantity.find(','));
             Band& b = bands[caption + " (" + d.side + "), " + range];

@@ -127,7 +127,7 @@ public:
     // IAPWS-IF97 for the same state: its values (with what the page does not give), and the deviations.
     void AddReference(const SteamPageModel& page, Answer& a) const {
         const auto& c = page.calculated();
-        const IF97::Reference ref = IF97::ReferenceFor(c.option, c.P, c.T);
+        const Steam::Reference ref = Steam::ReferenceFor(c.option, c.P, c.T);
         if (!ref.valid) throw UsageError("the state is outside IAPWS-IF97's regions");
         auto g = [](double v) {
             std::ostringstream o;
@@ -139,7 +139,7 @@ public:
         text << "IAPWS-IF97 (with the 2008 viscosity and 2011 conductivity releases):\n";
         for (const auto& [name, s] : {std::pair{"liquid", ref.liquid}, {"vapor", ref.vapour}}) {
             if (s.region == 0) continue;
-            const std::vector<double> shown = IF97::InPageUnits(s, system_);
+            const std::vector<double> shown = Steam::InPageUnits(s, system_);
             nlohmann::ordered_json j = {
                 {"region", s.region},
                 {"p_MPa", s.p},
@@ -174,7 +174,7 @@ public:
         if (compare_) {
             nlohmann::ordered_json rows = nlohmann::ordered_json::array();
             text << "Page against IF97:\n";
-            for (const IF97::Deviation& d : IF97::Compare(page)) {
+            for (const Steam::Deviation& d : Steam::Compare(page)) {
                 rows.push_back({{"quantity", d.quantity},
                                 {"side", d.side},
                                 {"page", d.page},

@@ -123,13 +123,13 @@ bool SteamPageView::eventFilter(QObject* watched, QEvent* event) {
 
 void SteamPageView::ShowComparison() {
     // Made when asked for, so nothing of it costs anything at start.
-    const std::vector<IF97::Deviation> rows = IF97::Compare(model_);
+    const std::vector<Steam::Deviation> rows = Steam::Compare(model_);
     auto* dialog = new QDialog(window());
     dialog->setObjectName("If97Comparison");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(tr("Steam page and IAPWS-IF97"));
     auto* layout = new QVBoxLayout(dialog);
-    auto* state = Named(new QLabel(QString::fromStdString(IF97::ComparedState(model_)), dialog), "If97State");
+    auto* state = Named(new QLabel(QString::fromStdString(Steam::ComparedState(model_)), dialog), "If97State");
     QFont bold = state->font();
     bold.setBold(true);
     state->setFont(bold);
@@ -149,7 +149,7 @@ void SteamPageView::ShowComparison() {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const IF97::Deviation& d = rows[static_cast<std::size_t>(r)];
+        const Steam::Deviation& d = rows[static_cast<std::size_t>(r)];
         const QStringList cells = {QString::fromStdString(d.quantity + " (" + d.side + ")"),
                                    QString::fromStdString(d.page), QString::fromStdString(d.referenceText),
                                    QString::fromStdString(d.differenceText), QString::fromStdString(d.percentText)};
@@ -170,7 +170,7 @@ void SteamPageView::ShowComparison() {
     layout->addWidget(table);
     // Copy (and Ctrl+C): the table as tab-separated rows under its state.
     const QString text =
-        QString::fromStdString(IF97::ComparedState(model_) + "\n" + IF97::ComparisonText(rows));
+        QString::fromStdString(Steam::ComparedState(model_) + "\n" + Steam::ComparisonText(rows));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName("If97Copy");

@@ -14,7 +14,6 @@
 
 using namespace Steam;
 using zel::GuardVoid;
-using IF97::kMPaPerPsi;
 
 namespace {
 constexpr const char* kTabControl = "SSTab1";
@@ -269,13 +268,13 @@ bool SteamPageModel::CalcSteamIf97(double P, double T) {
     const auto system = std::clamp(cboUnitSystem_.listIndex, 0, 2);
     const double tsat = SaturationT(P);
     const bool liquid = T <= tsat + 0.05, vapour = T >= tsat - 0.05;
-    const IF97::Reference ref =
-        IF97::ReferenceFor(liquid && vapour ? Option::SaturationAtPressure : Option::Superheated, P, T);
+    const Reference ref =
+        ReferenceFor(liquid && vapour ? Option::SaturationAtPressure : Option::Superheated, P, T);
     const IF97::State& single = ref.liquid.region ? ref.liquid : ref.vapour;  // the one phase of the state
     for (int side = 0; side < 2; ++side) {
         const bool shown = side == 0 ? liquid : vapour;
         const IF97::State& s = ref.saturation ? (side == 0 ? ref.liquid : ref.vapour) : single;
-        const std::vector<double> values = s.region ? IF97::InPageUnits(s, system) : std::vector<double>();
+        const std::vector<double> values = s.region ? InPageUnits(s, system) : std::vector<double>();
         for (int row = 0; row < kRows; ++row) {
             std::string& cell = zel::At(text1_, 2 * row + side);
             if (!shown) {

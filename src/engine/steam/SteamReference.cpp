@@ -7,17 +7,17 @@
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
 
-namespace IF97 {
+namespace Steam {
 namespace {
-double Kelvin(double degF) {
+double KelvinFromF(double degF) {
     return (degF - 32) / Definitions::kRankinePerKelvin + Definitions::kKelvinAtZeroCelsius;
 }
 }  // namespace
 
-Reference ReferenceFor(Steam::Option option, double psia, double degF) {
-    using Steam::Option;
+Reference ReferenceFor(Option option, double psia, double degF) {
+    using namespace IF97;
     Reference r;
-    const double p = psia * kMPaPerPsi, t = Kelvin(degF);
+    const double p = psia * kMPaPerPsi, t = KelvinFromF(degF);
     if (option == Option::SaturationAtPressure || option == Option::SaturationAtTemperature) {
         const double ps = option == Option::SaturationAtPressure ? p : SaturationPressure(t);
         if (!(kPtriple <= ps && ps <= kPc)) return r;  // the saturation line
@@ -34,19 +34,19 @@ Reference ReferenceFor(Steam::Option option, double psia, double degF) {
     return r;
 }
 
-std::vector<double> InPageUnits(const State& s, int system) {
+std::vector<double> InPageUnits(const IF97::State& s, int system) {
     // English units first (Btu/lb, lb/ft3, Btu/lb-F, cP, Btu/hr-ft-F), then the page's own multipliers. A Btu per
     // pound and degree F is an International Table calorie per gram and kelvin: the Btu is defined so.
     using namespace Definitions;
     constexpr double btuPerLb = kBtu / kPound / 1000;                        // in kJ/kg
     constexpr double lbPerFt3 = kPound / (kFoot * kFoot * kFoot);             // in kg/m3
     constexpr double btuPerHrFtF = kBtu / 3600 / kFoot * kRankinePerKelvin;  // in W/(m K)
-    const double english[Steam::kRows] = {s.h / btuPerLb, s.rho / lbPerFt3, s.cp / kCalIT, s.mu * 1000,
+    const double english[kRows] = {s.h / btuPerLb, s.rho / lbPerFt3, s.cp / kCalIT, s.mu * 1000,
                                           s.k / btuPerHrFtF};
     std::vector<double> out;
-    for (int row = 0; row < Steam::kRows; ++row)
+    for (int row = 0; row < kRows; ++row)
         out.push_back(english[row] *
-                      Steam::kMultiplier[static_cast<std::size_t>(row)][static_cast<std::size_t>(system)]);
+                      kMultiplier[static_cast<std::size_t>(row)][static_cast<std::size_t>(system)]);
     return out;
 }
 
@@ -57,16 +57,16 @@ std::vector<Deviation> Compare(const SteamPageModel& page) {
     if (!ref.valid) return rows;
     const int system = std::max(0, page.unitSystem().listIndex);
     for (int side = 0; side < 2; ++side) {
-        const State& s = side == 0 ? ref.liquid : ref.vapour;
+        const IF97::State& s = side == 0 ? ref.liquid : ref.vapour;
         if (s.region == 0) continue;
         const std::vector<double> values = InPageUnits(s, system);
-        for (int row = 0; row < Steam::kRows; ++row) {
+        for (int row = 0; row < kRows; ++row) {
             Deviation d;
             d.quantity = page.rowCaption(row).caption;
             d.side = side == 0 ? "liquid" : "vapor";
             d.page = page.cell(2 * row + side);
             d.reference = values[static_cast<std::size_t>(row)];
-            const int decimals = (side == 0 ? Steam::kLiquidDecimals : Steam::kVapourDecimals)[static_cast<std::size_t>(row)];
+            const int decimals = (side == 0 ? kLiquidDecimals : kVapourDecimals)[static_cast<std::size_t>(row)];
             d.referenceText = zel::FixedText(d.reference, decimals + 1);
             if (auto shown = zel::ParseNumber(d.page)) {
                 d.compared = true;
@@ -89,12 +89,12 @@ std::string ComparedState(const SteamPageModel& page) {
     double t = c.T, p = c.P;  // in the page's units, as its sentence gives them
     SteamPageModel::GetTemperatureInOutputUnits(c.T, tu, t);
     SteamPageModel::GetPressureInOutputUnits(c.P, page.AtmPr(), pu, p);
-    std::string state = "T = " + zel::FixedText(t, 2) + " " + Steam::kTempUnitNames[static_cast<std::size_t>(tu)] +
-                        ", p = " + zel::FixedText(p, 2) + " " + Steam::kPrUnitNames[static_cast<std::size_t>(pu)];
+    std::string state = "T = " + zel::FixedText(t, 2) + " " + kTempUnitNames[static_cast<std::size_t>(tu)] +
+                        ", p = " + zel::FixedText(p, 2) + " " + kPrUnitNames[static_cast<std::size_t>(pu)];
     if (ref.saturation)
         return state + " (saturation); IAPWS-IF97 regions " + std::to_string(ref.liquid.region) + " and " +
                std::to_string(ref.vapour.region) + " (liquid and vapour)";
-    const State& s = ref.liquid.region ? ref.liquid : ref.vapour;
+    const IF97::State& s = ref.liquid.region ? ref.liquid : ref.vapour;
     return state + "; IAPWS-IF97 region " + std::to_string(s.region) + (ref.liquid.region ? " (liquid)" : " (vapour)");
 }
 
@@ -106,4 +106,4 @@ std::string ComparisonText(const std::vector<Deviation>& rows) {
     return text;
 }
 
-}  // namespace IF97
+}  // namespace Steam

@@ -10,21 +10,21 @@
 
 class SteamPageModel;
 
-namespace IF97 {
+namespace Steam {
 
 inline constexpr double kMPaPerPsi = Definitions::kPsi / 1e6;
 
 struct Reference {
     bool valid = false;
     bool saturation = false;  // both columns: saturated liquid and vapour
-    State liquid, vapour;     // for a superheated or subcooled state, the one that applies (the other invalid)
+    IF97::State liquid, vapour;     // for a superheated or subcooled state, the one that applies (the other invalid)
 };
 // The reference state of the page's last calculation (option, pressure in psia, temperature in degrees F).
-Reference ReferenceFor(Steam::Option option, double psia, double degF);
+Reference ReferenceFor(Option option, double psia, double degF);
 
 // The five quantities of the page's grid (enthalpy, density, specific heat, viscosity, conductivity) of a state,
 // in the page's output unit system (0 English, 1 SI, 2 metric), as the page's rows show them.
-std::vector<double> InPageUnits(const State& s, int system);
+std::vector<double> InPageUnits(const IF97::State& s, int system);
 
 struct Deviation {
     std::string quantity;  // the page's row caption
@@ -45,4 +45,4 @@ std::string ComparedState(const SteamPageModel& page);
 // The comparison as tab-separated rows under a header row, for the clipboard.
 std::string ComparisonText(const std::vector<Deviation>& rows);
 
-}  // namespace IF97
+}  // namespace Steam

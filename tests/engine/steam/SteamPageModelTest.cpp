@@ -313,8 +313,8 @@ TEST_F(SteamPage, ByIf97TheSameLayoutUnitsAndRoundingWithTheStandardsValues) {
     page.PressCalculate(false);
     const std::vector<std::string> byPage = Cells(1);
     page.SetMethod(Steam::Method::If97);  // the calculation on show is made again
-    const IF97::State s = IF97::WithTransport(IF97::AtPT(250 * IF97::kMPaPerPsi, (650 - 32) / 1.8 + 273.15));
-    const std::vector<double> want = IF97::InPageUnits(s, 0);
+    const IF97::State s = IF97::WithTransport(IF97::AtPT(250 * Steam::kMPaPerPsi, (650 - 32) / 1.8 + 273.15));
+    const std::vector<double> want = Steam::InPageUnits(s, 0);
     for (int row = 0; row < Steam::kRows; ++row)
         EXPECT_EQ(page.cell(2 * row + 1), zel::FixedText(want[static_cast<std::size_t>(row)],
                                                          Steam::kVapourDecimals[static_cast<std::size_t>(row)], '.'))
