@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/line/LineNames.h"
+#include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 
 namespace Line {
@@ -29,22 +29,22 @@ std::vector<std::string> FittingNames() {
 
 FittingLookup ParseFitting(std::string_view typed) {
     FittingLookup out;
-    std::string text = Folded(typed);
+    std::string text = zel::Folded(typed);
     FittingUse use;
     const std::size_t colon = text.rfind(':');
     const std::string_view named = typed.substr(0, std::min(typed.size(), typed.rfind(':')));
     if (colon != std::string::npos) {
-        const std::string countText = Folded(text.substr(colon + 1));
+        const std::string countText = zel::Folded(text.substr(colon + 1));
         const auto count = zel::ParseNumber(countText);
         if (!count || *count != std::floor(*count) || *count < 1 || *count > 10000) {
-            out.error = "the count of '" + Folded(text.substr(0, colon)) + "' must be a whole number from 1 to 10000";
+            out.error = "the count of '" + zel::Folded(text.substr(0, colon)) + "' must be a whole number from 1 to 10000";
             return out;
         }
         use.count = static_cast<int>(*count);
-        text = Folded(text.substr(0, colon));
+        text = zel::Folded(text.substr(0, colon));
     }
     for (const Fitting& f : ThreeK())
-        if (text == Folded(f.name)) {
+        if (text == zel::Folded(f.name)) {
             use.fitting = &f;
             use.name = f.name;
             out.use = use;

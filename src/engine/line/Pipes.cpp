@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/line/LineNames.h"
+#include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 
 namespace Line {
@@ -21,11 +21,11 @@ std::string SizeText(double nominal) {
 }
 
 std::optional<double> ParseSize(std::string_view typed) {
-    std::string text = Folded(typed);
-    if (text.rfind("nps", 0) == 0) text = Folded(text.substr(3));
+    std::string text = zel::Folded(typed);
+    if (text.rfind("nps", 0) == 0) text = zel::Folded(text.substr(3));
     for (const char* unit : {"inches", "inch", "in.", "in", "\""})
         if (text.size() > std::string_view(unit).size() && text.ends_with(unit)) {
-            text = Folded(text.substr(0, text.size() - std::string_view(unit).size()));
+            text = zel::Folded(text.substr(0, text.size() - std::string_view(unit).size()));
             break;
         }
     // A whole part and a fraction, joined by a dash or a blank: 1-1/2, 1 1/2.
@@ -52,10 +52,10 @@ std::optional<double> ParseSize(std::string_view typed) {
 }
 
 const Schedule* FindSchedule(std::string_view typed) {
-    std::string text = Folded(typed);
+    std::string text = zel::Folded(typed);
     for (const char* prefix : {"schedule", "sch.", "sch"})
         if (text.rfind(prefix, 0) == 0) {
-            text = Folded(text.substr(std::string_view(prefix).size()));
+            text = zel::Folded(text.substr(std::string_view(prefix).size()));
             break;
         }
     for (const Schedule* s : Schedules())
@@ -68,7 +68,7 @@ std::string UnknownSchedule(std::string_view typed) {
     for (const Schedule* each : Schedules()) names.push_back(each->name);
     std::string accepted;
     for (const auto& n : names) accepted += (accepted.empty() ? "" : ", ") + n;
-    return "unknown schedule '" + std::string(typed) + "'" + zel::DidYouMean(zel::Nearest(names, Folded(typed))) +
+    return "unknown schedule '" + std::string(typed) + "'" + zel::DidYouMean(zel::Nearest(names, zel::Folded(typed))) +
            " (schedules: " + accepted + ")";
 }
 

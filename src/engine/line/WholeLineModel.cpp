@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/numeric/Definitions.h"
+#include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropPageModel.h"

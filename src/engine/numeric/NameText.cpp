@@ -39,6 +39,24 @@ std::string Squashed(std::string_view text) {
     return out;
 }
 
+std::string Folded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (text.substr(i).starts_with("\u00b0")) {
+            ++i;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += LowerChar(c);
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 std::string Canonical(std::string_view name) {
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -18,6 +18,9 @@ std::string Lower(std::string_view text);
 bool SameUpper(std::string_view a, std::string_view b);
 // Lower case without white space, for names whose blanks do not matter: "Bars a", "BARSA" and "bars\ta" agree.
 std::string Squashed(std::string_view text);
+// Lower case, the degree sign dropped, runs of blanks as one blank and none at the ends, for names whose words
+// matter but not their spacing: "90°  Elbow" is "90 elbow".
+std::string Folded(std::string_view text);
 
 // A unit name without blanks, joiners and exponent marks, the micro sign as u and the degree sign dropped:
 // "kg/m^3", "kg/m³", "W/(m2·K)", "Pa s" and "Btu/h-ft2-°F" are "kg/m3", "W/m2K", "Pas" and "Btu/hft2F".

@@ -15,6 +15,10 @@ TEST(NameText, TrimsBlanksAndFoldsAsciiLettersOnly) {
     EXPECT_EQ(zel::Squashed(" Bars\ta\r\n"), "barsa");
     EXPECT_EQ(zel::Squashed("kg/cm2 G"), "kg/cm2g");
     EXPECT_EQ(zel::Squashed("\u00b0 F"), "\u00b0f");
+    EXPECT_EQ(zel::Folded("  90\u00b0  Elbow\t"), "90 elbow");
+    EXPECT_EQ(zel::Folded("Gate\t \tValve:2"), "gate valve:2");
+    EXPECT_EQ(zel::Folded("\u00b0"), "");
+    EXPECT_EQ(zel::Folded("\xc2"), "\xc2");  // half a degree sign stays as typed
 }
 
 TEST(NameText, CanonicalSpellingsOfOneUnitName) {
