@@ -16,6 +16,11 @@ int UnitItem(const UnitList& list, const std::string& name, bool ignoreBlanks) {
     return i;
 }
 
+std::string UnitNotFound(const Vocabulary::Lookup& found) {
+    if (!found.listing) return found.error;
+    return found.error + " (see 'zel units " + zel::Lower(Vocabulary::QuantityName(*found.listing)) + " --all')";
+}
+
 int MaterialItem(const std::string& material, const std::string& roughness) {
     std::optional<double> feet;
     if (!roughness.empty()) feet = RequireNumber(roughness, "--roughness");
@@ -27,7 +32,7 @@ UnitOption::UnitOption(const std::string& name, const char* option, Vocabulary::
     : shown(zel::Trim(name)) {
     si = Vocabulary::Find(siName, quantity);
     const Vocabulary::Lookup found = Vocabulary::Require(name, quantity);
-    if (!found.unit) throw UsageError(std::string(option) + ": " + found.error);
+    if (!found.unit) throw UsageError(std::string(option) + ": " + UnitNotFound(found));
     unit = found.unit;
     if (unit->gauge && !gaugeAllowed)
         throw UsageError(std::string(option) + ": a gauge pressure needs an atmosphere; give an absolute unit");

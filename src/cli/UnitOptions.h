@@ -21,6 +21,10 @@ int UnitItem(const std::array<std::string, N>& items, const std::string& name, c
     return UnitItem({what, {items.begin(), items.end()}, std::move(vocabulary), {}}, name);
 }
 
+// Why the vocabulary found no unit by a name, in zel's words: where a listing of the quantity's units would help, it
+// says where to see it.
+std::string UnitNotFound(const Vocabulary::Lookup& found);
+
 // The Pressure Drop page's material from --material and --roughness (feet), as zel pdrop and zel line take them
 // (the engine's rule); a usage error otherwise.
 int MaterialItem(const std::string& material, const std::string& roughness);

@@ -7,6 +7,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/UnitOptions.h"
 #include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
@@ -37,7 +38,7 @@ Quantity RequireProperty(const std::string& name) {
 const Vocabulary::Unit& RequireUnit(std::optional<Quantity> property, const std::string& name,
                                     bool propertyKnown = true) {
     const Vocabulary::Lookup found = Vocabulary::Require(name, property, propertyKnown);
-    if (!found.unit) throw UsageError(found.error);
+    if (!found.unit) throw UsageError(UnitNotFound(found));
     return *found.unit;
 }
 

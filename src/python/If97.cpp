@@ -21,7 +21,7 @@ struct Scale {
 
 Scale ScaleFor(const std::string& name, Quantity q, const char* si, const char* what) {
     const Vocabulary::Lookup found = Vocabulary::Require(name, q);
-    if (!found.unit) Refuse(found.error);
+    if (!found.unit) Refuse(std::string(what) + ": " + found.error);
     if (found.unit->gauge) Refuse(std::string(what) + ": a gauge pressure needs an atmosphere; give an absolute unit");
     const Vocabulary::Unit* siUnit = Vocabulary::Find(si, q);
     return {{found.unit, siUnit}, {siUnit, found.unit}};

@@ -77,6 +77,19 @@ def test_errors_in_zels_words(args):
     assert str(raised.value) == message
 
 
+def test_a_mistyped_unit_is_refused_without_zels_hint():
+    # zel points to its listing of the quantity's units; Python gives the same sentence without the command line.
+    for args, kwargs in ((("1", "in", "fot"), {}), (("1", "kgg", "ft"), {"property": "length"})):
+        cli = [*args, *[a for key, v in kwargs.items() for a in (f"--{key}", v)]]
+        message = zel_error("convert", *cli)
+        assert message.endswith(" (see 'zel units length --all')")
+        with pytest.raises(ValueError) as raised:
+            zel.convert(float(args[0]), args[1], args[2], **kwargs)
+        assert str(raised.value) == message.removesuffix(" (see 'zel units length --all')")
+    with pytest.raises(ValueError, match=r"^p_unit: 'MPaaa' is not a unit of Pressure; did you mean 'MPa a'\?$"):
+        zel.if97.state(p=1, T=300, p_unit="MPaaa")
+
+
 def test_type_errors():
     with pytest.raises(TypeError):
         zel.convert(1, 3, "ft")

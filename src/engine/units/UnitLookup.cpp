@@ -166,9 +166,9 @@ Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool q
         if (const Unit* other = Find(name))
             return {nullptr, "'" + name + "' is a unit of " + QuantityName(other->quantity) + ", not of " +
                                  QuantityName(*quantity)};
-        return {nullptr, "'" + name + "' is not a unit of " + QuantityName(*quantity) +
-                             zel::DidYouMean(Suggest(name, quantity)) + " (see 'zel units " +
-                             zel::Lower(QuantityName(*quantity)) + " --all')"};
+        return {nullptr,
+                "'" + name + "' is not a unit of " + QuantityName(*quantity) + zel::DidYouMean(Suggest(name, quantity)),
+                quantity};
     }
     return {nullptr, "'" + name + "' is not a unit of any property" + zel::DidYouMean(Suggest(name, quantity))};
 }

@@ -60,6 +60,9 @@ const Unit* Find(std::string_view name, std::optional<Quantity> quantity = std::
 struct Lookup {
     const Unit* unit = nullptr;
     std::string error;
+    // An unknown name of a known quantity: the quantity, whose list of units a face may point to (zel: "see 'zel
+    // units length --all'"). The error names no face's way of listing them.
+    std::optional<Quantity> listing = std::nullopt;
 };
 Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool quantityKnown = true);
 
