@@ -13,7 +13,7 @@
 #include "cli/PageFlowOptions.h"
 #include "cli/UnitOptions.h"
 #include "engine/line/WholeLine.h"
-#include "engine/numeric/NumberText.h"
+#include "engine/numeric/NameText.h"
 #include "engine/pressuredrop/PressureDrop.h"
 #include "engine/pressuredrop/PressureDropInputs.h"
 

@@ -37,10 +37,6 @@ struct UnitOption {
     std::string shown;  // as the user wrote it: "C", "kJ/kg", "psia"
     UnitOption(const std::string& name, const char* option, Vocabulary::Quantity quantity, const char* siName,
                bool gaugeAllowed = false);
-    // Until zel line names its quantities: by the catalogue's property index.
-    UnitOption(const std::string& name, const char* option, std::int16_t property, const char* siName,
-               bool gaugeAllowed = false)
-        : UnitOption(name, option, static_cast<Vocabulary::Quantity>(property), siName, gaugeAllowed) {}
     // A value the unit cannot have (below absolute zero, below vacuum) is a usage error.
     double ToSi(double v) const;
     double FromSi(double v) const { return Vocabulary::Convert(v, *si, *unit, {true}).value; }

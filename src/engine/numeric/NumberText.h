@@ -4,9 +4,6 @@
 #include <string>
 #include <string_view>
 
-// Until every reader of names includes it itself.
-#include "engine/numeric/NameText.h"
-
 namespace zel {
 
 // General number text: as C's %.15G (15 significant digits, no trailing zeros, exponent form such as

@@ -113,7 +113,4 @@ std::string ExactText(double value, int digits = 0);
 // A pressure with its unit ("14.2 psia", "0.97atm", "98 kPa") in pascals; empty if not one.
 std::optional<double> PressureInPascals(std::string_view text);
 
-// Until zel line names its quantities: the pressure's property index.
-inline constexpr std::int16_t kPressure = Index(Quantity::Pressure);
-
 }  // namespace Vocabulary
