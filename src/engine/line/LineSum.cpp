@@ -4,10 +4,11 @@
 
 #include "engine/line/Pipes.h"
 #include "engine/numeric/Definitions.h"
+#include "engine/pressuredrop/PressureDrop.h"
 
 namespace Line {
 
-double VelocityHeadPsi(double v, double rho) { return v * v * rho / (144 * 64.4); }
+double VelocityHeadPsi(double v, double rho) { return v * v * rho / PressureDrop::kVelocityHeadDivisor; }
 
 double NominalOf(double nominal, double insideInches) {
     return nominal > 0 ? nominal : NominalFromInside(insideInches * Definitions::kMmPerInch);

@@ -141,7 +141,7 @@ double SinglePhaseLineDrop(double W, double rho, double mu, double d, double eps
 }
 
 double DropPer100Ft(double f, double v, double rho, double d) {
-    return zel::Checked(Div(f * 100, d / 12) * v * v * rho / (144 * 64.4));
+    return zel::Checked(Div(f * 100, d / 12) * v * v * rho / kVelocityHeadDivisor);
 }
 
 }  // namespace PressureDrop

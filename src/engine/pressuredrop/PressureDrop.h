@@ -49,5 +49,8 @@ double SinglePhaseLineDrop(double W, double rho, double mu, double d, double eps
 // Its last step, for a friction factor already found: psi/100 ft at velocity v (ft/s). Unguarded: an arithmetic
 // error reaches the caller's trap.
 double DropPer100Ft(double f, double v, double rho, double d);
+// The page's velocity head in psi is rho v^2 / kVelocityHeadDivisor: square inches in a square foot times twice the
+// page's own rounded gravity, 32.2 ft/s2.
+inline constexpr double kVelocityHeadDivisor = 144 * 64.4;
 
 }  // namespace PressureDrop
