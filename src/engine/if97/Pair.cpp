@@ -43,8 +43,14 @@ std::string PairsText(std::string_view last) {
     std::string text;
     for (Pair pair : kPairs) {
         const auto [first, second] = InputsOf(pair);
-        if (pair != kPairs.front()) text += pair == kPairs.back() ? " " + std::string(last) + " " : ", ";
-        text += "(" + std::string(InputName(first)) + ", " + InputName(second) + ")";
+        // Appended piece by piece: GCC 12 at -O3 warns (falsely) on "literal" + std::string temporaries here.
+        if (pair != kPairs.front()) {
+            if (pair == kPairs.back())
+                text.append(" ").append(last).append(" ");
+            else
+                text.append(", ");
+        }
+        text.append("(").append(InputName(first)).append(", ").append(InputName(second)).append(")");
     }
     return text;
 }
