@@ -11,14 +11,16 @@
 
 namespace Vocabulary {
 
+// clang-format off
 enum class Quantity : std::int16_t {
 #define ZEL_QUANTITY(Key, P) Key = P,
     ZEL_UNIT_PROPERTIES(ZEL_QUANTITY)
 #undef ZEL_QUANTITY
-        MassFlow,
+    MassFlow,
     Velocity,
     GasFlow,
 };
+// clang-format on
 
 // The property index of the catalogue's procedures (UConCalcs), and one after them for the added quantities.
 constexpr std::int16_t Index(Quantity q) { return static_cast<std::int16_t>(q); }

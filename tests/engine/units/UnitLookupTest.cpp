@@ -47,3 +47,21 @@ TEST(UnitLookup, LetterCaseNeverTurnsOnePrefixIntoAnother) {
     EXPECT_EQ(U("kW").si, 1e3);
     EXPECT_EQ(U("MPa").si, 1e6);
 }
+
+// A page's own list, reached by its items' names in any letter case (and any blanks where the list ignores them),
+// then by every name of the same unit; anything else is refused naming what the list takes.
+TEST(UnitLookup, PageListItemsByTheirNamesOrAnyNameOfTheSameUnit) {
+    const PageList pressures{"pressure unit", {"psia", "psig", "Bars a", "kPa a"}, {"psia", "psig", "bar", "kPa"}, {}};
+    std::string error;
+    const std::pair<const char*, int> found[] = {
+        {"psia", 0}, {"PSIG", 1}, {"bars a", 2}, {"lb[force]/sq in.", 0}, {"bara", 2}, {"kPa", 3}, {"kPaa", 3},
+    };
+    for (const auto& [name, index] : found) EXPECT_EQ(PageItem(pressures, name, false, error), index) << name;
+    EXPECT_EQ(PageItem(pressures, "BARSA", true, error), 2);
+    EXPECT_EQ(PageItem(pressures, " bars\ta ", true, error), 2);
+    EXPECT_EQ(PageItem(pressures, "Barsa", false, error), 2);  // "Bars a" by the vocabulary's name for it
+    EXPECT_EQ(PageItem(pressures, "MPa", false, error), -1);   // a pressure, but not one the list offers
+    EXPECT_EQ(error, "'MPa' is not in the page's pressure unit list; accepted: psia, psig, Bars a, kPa a");
+    EXPECT_EQ(PageItem(pressures, "psai", false, error), -1);
+    EXPECT_EQ(error, "unknown pressure unit 'psai'; did you mean 'psi'?; accepted: psia, psig, Bars a, kPa a");
+}
