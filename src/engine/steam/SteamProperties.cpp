@@ -14,6 +14,9 @@ namespace {
 using Definitions::kRankinePerKelvin;
 using zel::Checked;
 
+// The correlations' own density of water, lb/ft3: their specific volumes come in its multiples.
+constexpr double kWaterLbPerFt3 = 62.4;
+
 double Kelvin(double T) { return (T - 32) / kRankinePerKelvin + 273.16; }
 
 // A correlation ends in a number, or its overflow or undefined arithmetic is a run-time error.
@@ -125,7 +128,7 @@ SteamValue SteamSpVoll(double T) {
         const double cube = zel::Pow(x, 1.0 / 3);  // a negative x (above the critical point) fails here
         const double v = (3.1975 - 0.3151548 * cube - 0.001203374 * x + 7.48908E-13 * std::pow(x, 4)) /
                          (1 + 0.1342489 * cube - 0.003946263 * x);
-        return v / 62.4;
+        return v / kWaterLbPerFt3;
     });
 }
 
@@ -160,7 +163,7 @@ SteamValue SteamSpVolv(double T, double P) {
         const double v = zel::Div(4.5504 * K, p) + B0 + B0 * B0 * g1 * tau * p +
                          std::pow(B0, 4) * g2 * std::pow(tau, 3) * std::pow(p, 3) -
                          std::pow(B0, 13) * g3 * std::pow(tau, 12) * std::pow(p, 12);
-        return v / 62.4;
+        return v / kWaterLbPerFt3;
     });
 }
 
