@@ -1,5 +1,6 @@
 #include "engine/numeric/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -74,6 +75,22 @@ std::string GeneralText(double value, char decimalSep) {
     for (char& c : text)
         if (c == 'e') c = 'E';
     return WithSeparator(text, decimalSep);
+}
+
+std::string SignificantText(double value, int digits, char decimalSep) {
+    digits = std::clamp(digits, 1, 17);  // a double holds no more than 17 meaningful digits
+    char buf[512];
+    if (!std::isfinite(value)) return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    if (value == 0) value = 0.0;  // the pages never show -0
+    // Rounded to its digits first: the exponent of that rounding (9.9996 is 1.000e+01) picks the form, as %g does.
+    const auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+    const char* e = std::find(buf, sci.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(*(e + 1) == '+' ? e + 2 : e + 1, sci.ptr, exponent);
+    if (exponent < -4 || exponent >= digits) return WithSeparator(std::string(buf, sci.ptr), decimalSep);
+    // Plain form: the decimals that leave `digits` significant ones, none (and no point) when the integer has them all.
+    const auto fixed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits - 1 - exponent);
+    return WithSeparator(std::string(buf, fixed.ptr), decimalSep);
 }
 
 std::string FixedText(double value, int decimals, char decimalSep) {

@@ -10,6 +10,11 @@ namespace zel {
 // 1E+15 or 2.5E-07 outside the plain range), negative zero as "0", with the given decimal separator.
 std::string GeneralText(double value, char decimalSep = '.');
 
+// `digits` significant digits (1 to 17; others are taken as the nearest), trailing zeros kept: as C's %#.{digits}g
+// chooses between plain and exponent form ("100.0", "1.00e-07", "1.000e+21"), without the bare point it leaves when
+// no decimal follows ("100", "1e+21"). Negative zero as zero; inf and nan as to_chars writes them.
+std::string SignificantText(double value, int digits, char decimalSep = '.');
+
 // Fixed pattern with `decimals` places (0.00, 0.0000, ...), at least one integer digit, halves rounded
 // away from zero.
 std::string FixedText(double value, int decimals, char decimalSep = '.');
