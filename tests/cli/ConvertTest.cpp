@@ -70,7 +70,7 @@ TEST(Zel, AnOverflowThroughAnAddedUnitIsNoResult) {
              {"convert", "1e306", "MW", "W", "--json"},
              {"convert", "1e306", "MW", "W", "--csv"},
              {"convert", "1e307", "bar", "mbar"},
-             {"convert", "1e306", "kPag", "psia"}}) {
+             {"convert", "1e308", "psig", "kPa"}}) {
         const Result r = Zel(args);
         EXPECT_EQ(r.status, 1) << args[2] << " " << args[3] << ": " << r.out;
         EXPECT_EQ(r.out.find('0'), std::string::npos) << r.out;

@@ -60,11 +60,13 @@ TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
         std::string out;
     };
     const Case cases[] = {
-        {{"convert", "100", "kPa", "psi"}, "14.504\n"},  // by the page's table: 1000 Pa, then Pa -> psi
+        {{"convert", "100", "kPa", "psi"}, "14.5037737730209\n"},  // kPa is no catalogue unit: by its definition
         {{"convert", "100", "kPa", "psi", "--exact"}, "14.50377377302092\n"},  // the double nearest the true value
         {{"convert", "100", "kPa", "psi", "--digits", "4"}, "14.5\n"},
         {{"convert", "1", "psi", "Pa", "--exact"}, "6894.757293168362\n"},
-        {{"convert", "0", "psig", "psia"}, "14.696\n"},
+        {{"convert", "0", "psig", "psia"}, "14.6959487755134\n"},
+        {{"convert", "760", "mmHg", "kPag"}, "1.44354E-05\n"},  // a hair over the atmosphere
+        {{"convert", "1", "kw", "hp", "--digits", "6"}, "1.34102\n"},     // kw can be nothing but kW
         {{"convert", "0", "psig", "kPa", "--exact", "--atm", "90 kPa"}, "90\n"},
         {{"convert", "1", "barg", "bar", "--exact"}, "2.01325\n"},
         {{"convert", "3600", "kg/h", "kg/s"}, "1\n"},
@@ -85,7 +87,7 @@ TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
         {{"convert", "1", "psig", "kPa", "--atm", "14.7"},
          "zel: --atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '14.7'\n"},
         {{"convert", "1", "W/m2", "W/m2-K"}, "zel: 'W/m2-K' is a unit of Heat Transfer Coefficient, not of Heat Flux\n"},
-        {{"convert", "1", "kw", "hp"}, "zel: 'kw' is not a unit of any property; did you mean 'kW'?\n"},
+        {{"convert", "1", "MPA", "psi"}, "zel: 'MPA' is not a unit of any property\n"},  // MPa or mPa
         {{"convert", "1", "mw", "hp"}, "zel: 'mw' is not a unit of any property\n"},
         {{"convert", "1", "psi", "kg"}, "zel: 'kg' is a unit of Mass, not of Pressure\n"},
     };

@@ -18,8 +18,7 @@ struct TableScale {
     // The pair's scale, for a pair that Convert converts by one factor (each unit the catalogue's or a multiple of
     // one, neither gauge nor a temperature); none otherwise, or when the table trapped an error finding the factor.
     static std::optional<TableScale> For(const Unit& from, const Unit& to) {
-        const std::int16_t a = from.catalogueUnit >= 0 ? from.catalogueUnit : from.base;
-        const std::int16_t b = to.catalogueUnit >= 0 ? to.catalogueUnit : to.base;
+        const std::int16_t a = from.catalogueUnit, b = to.catalogueUnit;
         if (from.quantity != to.quantity || from.gauge || to.gauge || from.quantity == Quantity::Temp || a < 0 || b < 0)
             return std::nullopt;
         const double factor = UConCalcs::UnitsConvFac(Index(from.quantity), a, b);

@@ -29,59 +29,37 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
     }
     r.error = Impossible(value, from);
     if (!r.error.empty()) return r;
-    const bool gauge = from.gauge || to.gauge;
-    constexpr const char* vacuum = "a pressure below vacuum (an absolute pressure under 0)";
-    constexpr std::int16_t kAtmospheres = 2;  // the pressure table's unit of the atmosphere
-    using Definitions::Extended::kAtm;
-    if (!options.exact) {
+    // Only a pair of the catalogue's own units goes by its table, as the Units page converts; any other unit by its
+    // definition, so that no added unit carries a table's rounding (1 kg/m-s is 1000 cP, not 1000.08). An error
+    // trapped (and logged) on the way leaves no value, as on the page.
+    if (!options.exact && from.catalogueUnit >= 0 && to.catalogueUnit >= 0) {
         const std::int16_t p = Index(from.quantity);
-        const std::int16_t fromBase = from.catalogueUnit >= 0 ? from.catalogueUnit : from.base;
-        const std::int16_t toBase = to.catalogueUnit >= 0 ? to.catalogueUnit : to.base;
-        if (fromBase >= 0 && toBase >= 0) {
-            // The catalogue's table between the two catalogue units, as the Units page converts; an error the
-            // table trapped (and logged) leaves no value, as on the page.
-            auto table = [&](double v, std::int16_t a, std::int16_t b) {
-                double out = 0;
-                if (!UConGUI::GetUCFinalValue(p, UConCalcs::UnitsName(p, a), v, UConCalcs::UnitsName(p, b), out))
-                    r.trapped = true;
-                return out;
-            };
-            const bool done = zel::GuardVoid("Vocabulary : Convert ", [&] {
-                double v = zel::Mul(value, from.multiple);
-                if (from.gauge != to.gauge) {
-                    // The atmosphere in the gauge side's unit by the table from atmospheres (14.696 psi in one).
-                    const double atm = options.atmospherePa / kAtm;
-                    if (from.gauge) v = zel::Add(v, table(atm, kAtmospheres, fromBase));
-                    if (v < 0) {
-                        r.error = vacuum;
-                        return;
-                    }
-                    v = table(v, fromBase, toBase);
-                    if (to.gauge) v = zel::Sub(v, table(atm, kAtmospheres, toBase));
-                    // A sum of table figures: twelve digits, not the last bits of the sum.
-                    v = std::strtod(ExactText(v, 12).c_str(), nullptr);
-                } else {
-                    if (from.gauge && zel::Add(v, table(options.atmospherePa / kAtm, kAtmospheres, fromBase)) < 0) {
-                        r.error = vacuum;
-                        return;
-                    }
-                    v = table(v, fromBase, toBase);  // gauge to gauge: the atmosphere cancels
-                }
-                r.value = zel::Div(v, to.multiple);
-            });
-            if (!done) r.trapped = true;
-            if (r.trapped) r.value = 0;
-            return r;
-        }
+        const bool done = zel::GuardVoid("Vocabulary : Convert ", [&] {
+            if (!UConGUI::GetUCFinalValue(p, UConCalcs::UnitsName(p, from.catalogueUnit), value,
+                                          UConCalcs::UnitsName(p, to.catalogueUnit), r.value))
+                r.trapped = true;
+        });
+        if (!done || r.trapped) r = Result{0, "", true};
+        return r;
     }
     long double si = value * from.si + from.offset;
     if (from.gauge) si += options.atmospherePa;
-    if (gauge && si < 0) {
-        r.error = vacuum;
+    if ((from.gauge || to.gauge) && si < 0) {
+        r.error = "a pressure below vacuum (an absolute pressure under 0)";
         return r;
     }
+    const long double larger = std::max(std::fabs(si), static_cast<long double>(options.atmospherePa));
     if (to.gauge) si -= options.atmospherePa;
     r.value = static_cast<double>((si - to.offset) / to.si);
+    if (from.gauge != to.gauge && std::isfinite(r.value)) {
+        // Near the atmosphere the difference keeps only the sum's digits: those past its 17th are noise (760 mmHg
+        // is 1.44354E-05 kPag, not 1.44353999999893E-05).
+        const long double step = std::pow(10.0L, std::ceil(std::log10(larger * 1e-17L / to.si)));
+        r.value = static_cast<double>(std::round(static_cast<long double>(r.value) / step) * step);
+    }
+    if (options.exact) return r;  // out of range: the face says so
+    // By default a result beyond the double range (1e306 MW in W) is the overflow the engine traps, as the tables'.
+    if (!zel::GuardVoid("Vocabulary : Convert ", [&] { zel::Checked(r.value); })) r = Result{0, "", true};
     return r;
 }
 

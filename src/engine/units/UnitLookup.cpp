@@ -3,9 +3,13 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <tuple>
+#include <cctype>
 
 #include "engine/numeric/NameText.h"
+#include "engine/units/UnitExpression.h"
 #include "engine/units/UnitTables.h"
 #include "engine/units/Vocabulary.h"
 
@@ -18,8 +22,12 @@ using Tables::Symbols;
 struct AddedIndex {
     std::vector<Unit> units;                                // the added units, in table order
     std::vector<const Unit*> all;                           // catalogue units, then added ones
-    std::multimap<std::string, const Unit*> exact, folded;  // added names: canonical, and canonical folded
+    // Every name of every unit (the catalogue's names, aliases and symbols too): canonical, and canonical folded.
+    std::multimap<std::string, const Unit*> exact, folded;
 };
+
+// The key a name is indexed by: its look-alikes plain, then its joiners dropped.
+std::string Key(std::string_view name) { return zel::Canonical(Expression::Spelled(name)); }
 
 // One property's catalogue units, built when the property is first asked for: a conversion touches one. Built
 // once even when threads ask at the same time (the Python package computes in several).
@@ -64,8 +72,8 @@ const AddedIndex& TheAddedIndex() {
                 Unit& unit = CatalogueUnit(a.quantity, a.base);
                 for (const std::string& n : a.names) {
                     unit.moreNames.push_back(n);
-                    ix.exact.emplace(zel::Canonical(n), &unit);
-                    if (!a.prefixed) ix.folded.emplace(zel::Lower(zel::Canonical(n)), &unit);
+                    ix.exact.emplace(Key(n), &unit);
+                    if (!a.prefixed) ix.folded.emplace(zel::Lower(Key(n)), &unit);
                 }
                 continue;
             }
@@ -84,12 +92,18 @@ const AddedIndex& TheAddedIndex() {
             ix.units.push_back(std::move(unit));
         }
         for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p)
-            for (const Unit& u : PropertyUnits(p)) ix.all.push_back(&u);
+            for (const Unit& u : PropertyUnits(p)) {
+                ix.all.push_back(&u);
+                for (const std::string& n : u.names) {
+                    ix.exact.emplace(Key(n), &u);
+                    ix.folded.emplace(zel::Lower(Key(n)), &u);
+                }
+            }
         for (const Unit& u : ix.units) {
             ix.all.push_back(&u);
             for (const std::string& n : u.names) {
-                ix.exact.emplace(zel::Canonical(n), &u);
-                if (!u.caseMatters) ix.folded.emplace(zel::Lower(zel::Canonical(n)), &u);
+                ix.exact.emplace(Key(n), &u);
+                if (!u.caseMatters) ix.folded.emplace(zel::Lower(Key(n)), &u);
             }
         }
         return ix;
@@ -98,6 +112,34 @@ const AddedIndex& TheAddedIndex() {
 }
 
 bool Within(const Unit& u, std::optional<Quantity> quantity) { return !quantity || u.quantity == *quantity; }
+bool Within(const Expression::Reading& r, std::optional<Quantity> quantity) {
+    return !quantity || r.quantity == *quantity;
+}
+
+// `u` added to `readings` unless a unit of the same size is there already.
+void Distinct(const Unit* u, std::vector<const Unit*>& readings) {
+    if (std::none_of(readings.begin(), readings.end(), [u](const Unit* r) { return SameUnit(*r, *u); }))
+        readings.push_back(u);
+}
+
+// The unit an expression reads: a unit of the tables of the same size when there is one (kg/m^3 is the catalogue's
+// kg/cu m, converted by its table), otherwise a unit of its own, named as written, kept for the program's life.
+const Unit* Interned(const Expression::Reading& r, const std::string& spelled) {
+    Unit made;
+    made.quantity = r.quantity;
+    made.si = r.si;
+    made.gauge = r.gauge;
+    made.caseMatters = true;
+    made.names = {spelled};
+    for (const Unit* u : TheAddedIndex().all)
+        if (SameUnit(*u, made)) return u;
+    static std::mutex guard;
+    static std::map<std::tuple<std::string, Quantity, bool, long double>, std::unique_ptr<Unit>> madeUnits;
+    std::lock_guard lock(guard);
+    auto& slot = madeUnits[{spelled, r.quantity, r.gauge, r.si}];
+    if (!slot) slot = std::make_unique<Unit>(std::move(made));
+    return slot.get();
+}
 
 // The one unit that `range` of index entries names within `quantity`, if they all agree.
 template <class Range>
@@ -135,29 +177,30 @@ const Unit* Catalogue(std::int16_t property, std::int16_t index) {
 }
 
 const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
-    // The catalogue's names and aliases, as the Units page looks them up.
-    const std::int16_t first = quantity ? Index(*quantity) : 0;
-    const std::int16_t last =
-        quantity ? std::min<std::int16_t>(first + 1, UConCalcs::kPropertyCount) : UConCalcs::kPropertyCount;
-    for (std::int16_t p = first; p < last; ++p)
-        if (std::int16_t u = UConCalcs::UnitsIndex(p, name); u >= 0) return Catalogue(p, u);
-    // Symbols: as written first ("mm", "Pa"), then with letter case ignored when all such symbols agree.
-    for (const Tables::Symbol& s : Symbols())
-        if (name == s.symbol && (!quantity || s.quantity == *quantity)) return &CatalogueUnit(s.quantity, s.unit);
-    const Unit* found = nullptr;
-    for (const Tables::Symbol& s : Symbols()) {
-        if (zel::Lower(name) != zel::Lower(s.symbol) || (quantity && s.quantity != *quantity)) continue;
-        const Unit* u = &CatalogueUnit(s.quantity, s.unit);
-        if (found && found != u) return nullptr;  // ambiguous
-        found = u;
-    }
-    if (found) return found;
-    // The added names: as written, then letter case ignored where it cannot name another unit.
-    const std::string key = zel::Canonical(name);
-    if (key.empty()) return nullptr;
+    const std::string spelled = Expression::Spelled(name);
+    if (spelled.empty() || spelled.size() > 64) return nullptr;
     const AddedIndex& ix = TheAddedIndex();
-    if (const Unit* u = Agreed(ix.exact.equal_range(key), quantity)) return u;
-    return Agreed(ix.folded.equal_range(zel::Lower(key)), quantity);
+    // As written: a name of the tables (unless an exponent's sign would be lost with its joiners), then the name
+    // read as an expression. Two readings of different size are no reading.
+    const bool tables = Expression::TablesMayRead(spelled);
+    if (tables)
+        if (const Unit* u = Agreed(ix.exact.equal_range(zel::Canonical(spelled)), quantity)) return u;
+    std::vector<const Unit*> readings;
+    for (const Expression::Reading& r : Expression::Read(spelled, false))
+        if (Within(r, quantity)) Distinct(Interned(r, spelled), readings);
+    if (!readings.empty()) return readings.size() == 1 ? readings.front() : nullptr;
+    // In another letter case, only where every reading in any case, in any quantity, is the same unit: KPA and KW
+    // are kPa and kW; MPA (MPa or mPa), MM (mm or Mm) and Nm (nm or N m) are nothing. A single letter never folds.
+    const auto letters = std::count_if(spelled.begin(), spelled.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (letters < 2) return nullptr;
+    if (tables) {
+        const auto range = ix.folded.equal_range(zel::Lower(zel::Canonical(spelled)));
+        for (auto it = range.first; it != range.second; ++it) Distinct(it->second, readings);
+    }
+    for (const Expression::Reading& r : Expression::Read(spelled, true)) Distinct(Interned(r, spelled), readings);
+    if (readings.size() != 1 || !Within(*readings.front(), quantity)) return nullptr;
+    const Unit& u = *readings.front();
+    return Expression::OnlyMeaning(spelled, {u.quantity, u.si, u.gauge}) ? &u : nullptr;
 }
 
 Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool quantityKnown) {

@@ -2,8 +2,10 @@
 // without a second look must not be a thousand or 1.8 times off.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/numeric/NameText.h"
+#include "engine/units/UnitExpression.h"
 #include "engine/units/Vocabulary.h"
 
 namespace Vocabulary {
@@ -45,6 +47,42 @@ bool DifferByDegree(std::string_view a, std::string_view b) {
     return degrees;
 }
 
+// The pieces of a name between its joiners and slashes: "kW/m2-K" is kW, m2, K.
+std::vector<std::string> Pieces(std::string_view name) {
+    std::vector<std::string> out(1);
+    for (char c : Expression::Spelled(name)) {
+        if (c == '/' || c == '-' || c == '.' || c == '*' || c == ' ' || c == '(' || c == ')') {
+            if (!out.back().empty()) out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+// Two pieces that each read as a unit, but never as the same one (s and h, lb and t, m and m2, at and atm, psi and
+// psig): the typed piece means something, and the other piece something else.
+bool MeaningSwapped(const std::string& a, const std::string& b) {
+    const auto ra = Expression::Read(a, true), rb = Expression::Read(b, true);
+    if (ra.empty() || rb.empty()) return false;
+    for (const auto& x : ra)
+        for (const auto& y : rb)
+            if (x.quantity == y.quantity && x.gauge == y.gauge && std::fabs(x.si - y.si) <= 1e-12L * std::fabs(y.si))
+                return false;
+    return true;
+}
+
+// Whether, piece by piece, the typed name and a candidate differ only where the typed piece is no unit (a typo),
+// never where it names a unit of another size, time base, gauge or amount.
+bool PiecesAgree(std::string_view typed, std::string_view candidate) {
+    const auto t = Pieces(typed), c = Pieces(candidate);
+    if (t.size() != c.size()) return true;  // joined or split words: left to the other rules
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] != c[i] && MeaningSwapped(t[i], c[i])) return false;
+    return true;
+}
+
 // Whether `c`, a unit's name in canonical spelling, is worth suggesting for the canonical `t` typed.
 bool Suggestible(const std::string& t, const std::string& c) {
     // Letter case alone: safe unless the first letter, where a prefix sits, changes (mpa is not MPa).
@@ -75,7 +113,7 @@ std::vector<std::string> SuggestionCandidates(std::string_view typed, std::optio
         if (quantity && u->quantity != *quantity) continue;
         for (const auto* names : {&u->names, &u->moreNames})
             for (const std::string& n : *names)
-                if (Suggestible(t, zel::Canonical(n))) out.push_back(n);
+                if (Suggestible(t, zel::Canonical(n)) && PiecesAgree(typed, n)) out.push_back(n);
     }
     return out;
 }
@@ -86,9 +124,23 @@ std::string Suggest(std::string_view typed, std::optional<Quantity> quantity) {
     std::string name;
     const Unit* unit = nullptr;
     bool ambiguous = false;
+    // A name with readings in some letter case (mpa: MPa or mPa) may only be offered one of them, never a unit a
+    // letter away (mPas).
+    const auto readings = Expression::Read(Expression::Spelled(typed), true);
+    for (const auto& r : readings)  // two readings (Mw: MW or mW): which one is meant is not for a hint to say
+        if (r.quantity != readings.front().quantity || r.gauge != readings.front().gauge ||
+            std::fabs(r.si - readings.front().si) > 1e-12L * std::fabs(r.si))
+            return "";
+    auto oneOfThem = [&](const Unit* u) {
+        return readings.empty() || (u && std::any_of(readings.begin(), readings.end(), [u](const auto& r) {
+                                        return r.quantity == u->quantity && r.gauge == u->gauge &&
+                                               std::fabs(r.si - u->si) <= 1e-12L * std::fabs(u->si);
+                                    }));
+    };
     for (const std::string& c : SuggestionCandidates(typed, quantity)) {
         const std::size_t d = zel::EditDistance(c, typed);
         const Unit* u = Find(c, quantity);
+        if (d <= best && !oneOfThem(u)) continue;
         if (d < best) {
             best = d;
             name = c;

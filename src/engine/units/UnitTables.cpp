@@ -137,15 +137,9 @@ long double CatalogueOffset(std::int16_t property, std::int16_t unit) {
 
 std::span<const Symbol> Symbols() { return kSymbols; }
 
-// Standard gas volumes as amounts of substance (ideal gas, mol in one cubic metre at the reference state). The
-// reference states are the units' own definitions: 0 degC and 15 degC at 1 atm; 60 degF at 14.696 psia for scf.
-constexpr long double MolPerM3(long double pascals, long double kelvins) { return pascals / (kGasConstant * kelvins); }
-constexpr long double kNormal = MolPerM3(kAtm, kKelvinAtZeroCelsius);
-constexpr long double kStandard = MolPerM3(kAtm, kKelvinAtZeroCelsius + 15);
-constexpr long double kScfPsia = 14.696L;
-constexpr long double kStdFt3 =
-    MolPerM3(kScfPsia * kPoundForce / (kInch * kInch), (60 + kRankineAtZeroFahrenheit) * kKelvinPerRankine) * kFoot *
-    kFoot * kFoot;
+constexpr long double kNormal = kMolPerNm3;
+constexpr long double kStandard = kMolPerSm3;
+constexpr long double kStdFt3 = kMolPerScf;
 
 const std::vector<Added>& AddedUnits() {
     static const std::vector<Added> added{
@@ -231,7 +225,8 @@ const std::vector<Added>& AddedUnits() {
         {{"kW"}, Q::Power, "Watts (Absolute)", 1e3L, true},
         {{"MW"}, Q::Power, "Watts (Absolute)", 1e6L, true},
         {{"MMBtu/h", "MMBtu/hr"}, Q::Power, "Btu/hr", 1e6L},
-        {{"kcal/h", "kcal/hr"}, Q::Power, "I.T. cal/sec", 1.0L / 3.6L},
+        {{"kcal/h", "kcal/hr"}, Q::Power, "cal/sec", 1.0L / 3.6L},
+        {{"kcal(IT)/h", "kcal(IT)/hr", "kcal_IT/h"}, Q::Power, "I.T. cal/sec", 1.0L / 3.6L},
         {{"TR", "ton of refrigeration"}, Q::Power, "Btu/hr", 12000},
         {{"PS"}, Q::Power, "Metric Horsepower", 1},
         // Specific energy

@@ -6,9 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/numeric/Definitions.h"
 #include "engine/units/Quantity.h"
 
 namespace Vocabulary::Tables {
+
+// Standard gas volumes as amounts of substance (ideal gas, mol in one cubic metre at the reference state). The
+// reference states are the units' own definitions: 0 degC and 15 degC at 1 atm; 60 degF at 14.696 psia for scf.
+constexpr long double MolPerM3(long double pascals, long double kelvins) {
+    return pascals / (Definitions::Extended::kGasConstant * kelvins);
+}
+inline constexpr long double kMolPerNm3 =
+    MolPerM3(Definitions::Extended::kAtm, Definitions::Extended::kKelvinAtZeroCelsius);
+inline constexpr long double kMolPerSm3 =
+    MolPerM3(Definitions::Extended::kAtm, Definitions::Extended::kKelvinAtZeroCelsius + 15);
+inline constexpr long double kMolPerScf = [] {
+    using namespace Definitions::Extended;
+    return MolPerM3(14.696L * kPoundForce / (kInch * kInch), (60 + kRankineAtZeroFahrenheit) * kKelvinPerRankine) *
+           kFoot * kFoot * kFoot;
+}();
 
 // SI units in one of a property's catalogue units (temperatures: kelvins in one degree); std::out_of_range for a
 // position the property does not have.

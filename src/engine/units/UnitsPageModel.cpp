@@ -173,7 +173,7 @@ void UnitsPageModel::ConvertUnits() {
         }
         double result = 0;
         if (moreUnits_) {
-            // Units beyond the catalogue's convert through the catalogue unit they are a multiple of.
+            // Units beyond the catalogue's convert by their definitions.
             const auto p = static_cast<std::int16_t>(propertyIndex_);
             const Vocabulary::Unit* from = Vocabulary::Find(units_[0].text, ChosenQuantity());
             const Vocabulary::Unit* to = Vocabulary::Find(units_[1].text, ChosenQuantity());

@@ -39,7 +39,7 @@ TEST(PairScale, EachValueAsConvertGivesIt) {
                 }
             }
         }
-    EXPECT_GT(tablePairs, 1000);
+    EXPECT_GT(tablePairs, 900);  // the pairs of catalogue units (not temperatures)
 }
 
 TEST(PairScale, NoTableScaleWhereOneFactorIsNotTheConversion) {
@@ -47,9 +47,10 @@ TEST(PairScale, NoTableScaleWhereOneFactorIsNotTheConversion) {
     EXPECT_FALSE(TableScale::For(unit("psig"), unit("psia")));  // the atmosphere is added
     EXPECT_FALSE(TableScale::For(unit("degC"), unit("degF")));  // a temperature has a zero of its own
     EXPECT_FALSE(TableScale::For(unit("ft"), unit("kg")));
-    EXPECT_TRUE(TableScale::For(unit("kPa"), unit("psi")));  // an added unit by its catalogue unit
+    EXPECT_FALSE(TableScale::For(unit("kPa"), unit("psi")));  // an added unit: by its definition
+    EXPECT_TRUE(TableScale::For(unit("kg/m3"), unit("lb/ft3")));  // two catalogue units, by other names
     double out[3];
     const double in[] = {1, 1e308, 2};
-    EXPECT_FALSE(TableScale::For(unit("MW"), unit("W"))->Apply(in, out, 3));  // past the double range
+    EXPECT_FALSE(TableScale::For(unit("km"), unit("um"))->Apply(in, out, 3));  // past the double range
     EXPECT_TRUE(TableScale::For(unit("in"), unit("ft"))->Apply(in, out, 3));
 }

@@ -20,9 +20,11 @@ TEST(UnitConversion, ByTablesCatalogueUnitsConvertExactlyAsThePage) {
                 UConGUI::GetUCFinalValue(p, UConCalcs::UnitsName(p, a), 123.456, UConCalcs::UnitsName(p, b), page);
                 EXPECT_EQ(Convert(123.456, *Catalogue(p, a), *Catalogue(p, b)).value, page);
             }
-    // An added unit goes through the catalogue unit it is a multiple of.
-    EXPECT_DOUBLE_EQ(ByTables(100, "kPa", "psi"), 100 * 1000 * UConCalcs::UnitsConvFac(5, 8, 6));
-    EXPECT_DOUBLE_EQ(ByTables(2, "MW", "hp"), 2e6 * UConCalcs::UnitsConvFac(11, 6, 4));
+    // An added unit converts by its definition, never through a table's rounded factor (14.504 psi in a bar).
+    EXPECT_EQ(ByTables(100, "kPa", "psi"), Exact(100, "kPa", "psi"));
+    EXPECT_DOUBLE_EQ(ByTables(100, "kPa", "psi"), 14.503773773020921);
+    EXPECT_EQ(ByTables(2, "MW", "hp"), Exact(2, "MW", "hp"));
+    EXPECT_DOUBLE_EQ(ByTables(1, "kg/m-s", "cP"), 1000);  // not 1000.08 by the table of kg/hr-m
     // New quantities have no table: their definitions.
     EXPECT_DOUBLE_EQ(ByTables(3600, "kg/h", "kg/s"), 1.0);
 }
@@ -59,9 +61,12 @@ TEST(UnitConversion, GaugePressuresTakeTheAtmosphereGiven) {
     for (const Case& c : cases)
         EXPECT_NEAR(Exact(c.value, c.from, c.to, c.atmPa), c.want, 1e-12 * (1 + std::fabs(c.want)))
             << c.value << " " << c.from << " -> " << c.to;
-    // By the tables: the atmosphere in each unit by the table from atmospheres (14.696 psi), as the Steam page.
-    EXPECT_DOUBLE_EQ(ByTables(0, "psig", "psia"), 14.696);
-    EXPECT_DOUBLE_EQ(ByTables(100, "psig", "psi"), 114.696);
+    // Gauge pressures are no catalogue units: by their definitions whichever way, near the atmosphere in both signs.
+    EXPECT_DOUBLE_EQ(ByTables(0, "psig", "psia"), 101325 / psi);
+    EXPECT_DOUBLE_EQ(ByTables(100, "psig", "psi"), 100 + 101325 / psi);
+    EXPECT_EQ(ByTables(760, "mmHg", "kPag"), 1.44354e-05);  // a hair over 1 atm, without the digits of the sum
+    EXPECT_NEAR(ByTables(14.7, "psia", "psig"), 14.7 - 101325 / psi, 1e-12);
+    EXPECT_NEAR(ByTables(-0.5, "psig", "kPa"), (101325 - 0.5 * psi) / 1000, 1e-12);
     // Below vacuum is refused, by either way.
     for (bool exact : {true, false}) {
         EXPECT_NE(Convert(-15, U("psig"), U("psia"), {exact}).error, "");
@@ -99,11 +104,11 @@ TEST(UnitConversion, AnErrorTrappedOnTheWayIsNoValue) {
         const char* to;
     };
     const Case cases[] = {
-        {1e306, "MW", "W"},         // the multiple overflows before the table
-        {1e306, "kPa", "Pascals"},  // the same for a pressure
-        {1e307, "bar", "mbar"},     // the last division overflows
-        {1e306, "kPag", "psig"},    // gauge to gauge
-        {1e306, "kPag", "psia"},    // gauge to absolute: the atmosphere is added to an overflow
+        {1e306, "MW", "W"},            // an added unit's result past the double range
+        {1e306, "kPa", "Pascals"},     // the same for a pressure
+        {1e307, "bar", "mbar"},        //
+        {1e308, "psig", "kPa"},        // gauge to absolute
+        {1e307, "Kilometers", "Microns"},  // two catalogue units: the table overflows
     };
     for (const Case& c : cases) {
         const Result r = Convert(c.value, U(c.from), U(c.to), {false});

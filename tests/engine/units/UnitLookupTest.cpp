@@ -39,9 +39,10 @@ TEST(UnitLookup, SpellingsOfOneUnit) {
 }
 
 TEST(UnitLookup, LetterCaseNeverTurnsOnePrefixIntoAnother) {
-    EXPECT_EQ(Find("mw"), nullptr);  // milliwatt is not megawatt
-    EXPECT_EQ(Find("mW"), nullptr);
-    EXPECT_EQ(Find("mpa"), nullptr);  // millipascal is not megapascal
+    EXPECT_EQ(Find("mw"), nullptr);  // milliwatt or megawatt
+    EXPECT_DOUBLE_EQ(static_cast<double>(U("mW").si), 1e-3);  // each as written
+    EXPECT_DOUBLE_EQ(static_cast<double>(U("mPa").si), 1e-3);
+    EXPECT_EQ(Find("mpa"), nullptr);  // millipascal or megapascal
     EXPECT_EQ(Find("MBAR"), nullptr);
     EXPECT_EQ(U("MW").si, 1e6);
     EXPECT_EQ(U("kW").si, 1e3);

@@ -38,7 +38,10 @@ TEST(UnitSuggestions, OneSafeSuggestionOrNone) {
         {"kpa", {}, "kPa"},
         {"kPq", Quantity::Pressure, "kPa"},
         {"kw", {}, "kW"},
-        {"Mw", {}, "MW"},
+        {"Mw", {}, ""},                  // MW or mW
+        {"MpA", {}, ""},                 // MPa or mPa
+        {"at", {}, ""},                  // the technical atmosphere, not atm
+        {"kcal/s", Quantity::Power, ""}, // its own unit; never kcal/h
         {"mw", {}, ""},                  // milliwatt
         {"mpa", {}, ""},                 // millipascal
         {"mils", Quantity::Length, ""},  // mil or Miles: 63 360 times apart

@@ -199,7 +199,7 @@ TEST_F(UnitsPage, MoreUnitsAddsQuantitiesAndUnitsAndKeepsThePropertyAndValue) {
     page.OpenUnitList(0);
     page.SelectUnit(0, kpa);
     page.SelectUnit(1, 6);  // lb[force]/sq in.
-    EXPECT_EQ(page.outValue(), "14.504");  // through the page's own table from Pascals
+    EXPECT_EQ(page.outValue(), "14.5037737730209");  // by the definitions: kPa is no entry of the page's table
     page.SelectProperty(18);                 // Velocity: units of its own
     EXPECT_EQ(page.units(1).text, "km/h");
     EXPECT_EQ(page.outValue(), "360");       // 100 m/s
@@ -229,10 +229,10 @@ TEST_F(UnitsPage, WithMoreUnitsATypedSymbolStandsForItsEntry) {
     page.UnitComboLostFocus(1);
     EXPECT_EQ(page.units(1).text, "kPag");   // the entry it names
     EXPECT_GE(page.units(1).listIndex, 0);
-    EXPECT_EQ(page.outValue(), "-94.4303");  // 1 psia is 94.43 kPa below 1 atm, by the tables
+    EXPECT_EQ(page.outValue(), "-94.4302427068316");  // 1 psia is 94.43 kPa below 1 atm, by the definitions
     page.TypeUnitText(0, "psig");
     page.UnitComboLostFocus(0);
-    EXPECT_EQ(page.outValue(), "6.8947");    // gauge to gauge: the table's factor alone
+    EXPECT_EQ(page.outValue(), "6.89475729316836");  // gauge to gauge: the atmosphere cancels
     page.TypeUnitText(1, "W/m2");            // a unit of another quantity: no result, and the focus stays
     EXPECT_FALSE(page.CanLeaveUnitCombo(1));
     EXPECT_EQ(page.outValue(), "");
