@@ -138,7 +138,8 @@ private:
         const Vocabulary::Result r = Trapping([&] { return Vocabulary::Convert(number, *from_, *to_, options_); });
         if (!r.error.empty()) throw UsageError(value + " " + from_->name() + " is " + r.error);
         if (!std::isfinite(r.value)) throw UsageError("the result is out of range");
-        return exact_ ? Vocabulary::ExactText(r.value, digits_) : zel::GeneralText(r.value);
+        if (digits_ > 0) return zel::SignificantText(r.value, digits_);
+        return exact_ ? Vocabulary::ExactText(r.value) : zel::GeneralText(r.value);
     }
 
     MessageIsErrorHost host_;
@@ -267,7 +268,9 @@ void AddUnitsCommands(CLI::App& app) {
     convert->add_flag("--exact", args->exact,
                       "Every factor from its definition instead of the Units page's tables, and the result in full "
                       "(the shortest text that reads back as the same number)");
-    convert->add_option("--digits", args->digits, "N significant digits of the exact result (implies --exact)")
+    convert
+        ->add_option("--digits", args->digits,
+                     "N significant digits of the exact result, trailing zeros kept (implies --exact)")
         ->check(CLI::Range(1, 17));
     convert->add_option("--atm", args->atm,
                         "The atmosphere for a gauge pressure (psig, barg, kPag ...), with its unit (default 1 atm)");

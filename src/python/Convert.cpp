@@ -10,9 +10,11 @@
 #include "engine/numeric/ShownValue.h"
 #include "engine/units/PairScale.h"
 #include "engine/units/Quantity.h"
+#include "engine/units/QuantityGuess.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/Vocabulary.h"
 #include "python/Kernels.h"
+#include "python/Words.h"
 
 namespace zelpy {
 namespace {
@@ -25,22 +27,24 @@ std::optional<Quantity> RequireQuantity(const std::string& property) {
     return q;
 }
 
-// The quantity of a conversion: the property named, or from_unit's; to_unit's when from_unit is unknown, only to
-// suggest a name of it (`known` false).
-std::optional<Quantity> QuantityOf(const std::optional<std::string>& property, const std::string& from,
-                                   const std::string& to, bool& known) {
-    known = true;
-    if (property) return RequireQuantity(*property);
-    if (const Vocabulary::Unit* u = Vocabulary::Find(from)) return u->quantity;
-    known = false;
-    if (const Vocabulary::Unit* u = Vocabulary::Find(to)) return u->quantity;
-    return std::nullopt;
+// The pair's units as zel convert finds them; a unit refused is named by its argument ("to_unit: ..."), the property
+// by the sentence itself ("unknown property ...").
+Vocabulary::UnitPair RequirePair(const std::optional<std::string>& property, const std::string& from,
+                                 const std::string& to) {
+    Vocabulary::UnitPair pair = Vocabulary::RequirePair(property, from, to);
+    if (pair.refused == zel::Field::Property) Refuse(pair.lookup.error);
+    if (!pair) Refuse(zel::FieldKey(pair.refused) + ": " + pair.lookup.error);
+    return pair;
 }
 
-const Vocabulary::Unit& RequireUnit(const std::string& name, std::optional<Quantity> quantity, bool known = true) {
-    const Vocabulary::Lookup found = Vocabulary::Require(name, quantity, known);
-    if (!found.unit) Refuse(found.error);
-    return *found.unit;
+// The atmosphere of a gauge pressure: 1 atm, or the one given, which only a gauge unit takes.
+double AtmospherePa(const std::optional<std::string>& atm, const Vocabulary::UnitPair& pair) {
+    if (!atm) return Definitions::kAtm;
+    if (const zel::Refusal r = Vocabulary::AtmRefusal(*pair.from, *pair.to)) Refuse(r);
+    const auto pa = Vocabulary::PressureInPascals(*atm);
+    if (!pa || *pa <= 0)
+        Refuse("atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" + *atm + "'");
+    return *pa;
 }
 
 // The values a scale could not give (a result not finite), refused and NaN.
@@ -78,14 +82,11 @@ void ConvertEach(const double* v, double* out, std::size_t from, std::size_t to,
 
 // The result of each value (NaN where refused), or the texts the Units page shows.
 py::tuple Convert(const Array& values, const std::string& from, const std::string& to,
-                  const std::optional<std::string>& property, bool exact, int digits, bool text, double atmPa,
-                  bool rounded) {
-    bool known = true;
-    const std::optional<Quantity> q = QuantityOf(property, from, to, known);
-    const Vocabulary::Unit& a = RequireUnit(from, q, known);
-    const Vocabulary::Unit& b = RequireUnit(to, q);
-    if (atmPa <= 0 || !std::isfinite(atmPa)) Refuse("atm must be an absolute pressure above 0 Pa");
-    const Vocabulary::Options options{exact || digits > 0, atmPa};
+                  const std::optional<std::string>& property, bool exact, int digits, bool text,
+                  const std::optional<std::string>& atm, bool rounded) {
+    const Vocabulary::UnitPair pair = RequirePair(property, from, to);
+    const Vocabulary::Unit &a = *pair.from, &b = *pair.to;
+    const Vocabulary::Options options{exact || digits > 0, AtmospherePa(atm, pair)};
     const std::size_t n = Length({{"values", &values}});
     traps = {};
     // A pair one factor converts: as the Units page multiplies, without looking the units up for each value.
@@ -128,13 +129,6 @@ std::vector<std::string> Units(const std::optional<std::string>& property) {
         names.push_back(UConCalcs::UnitsName(p, u));
     for (const Vocabulary::Unit* u : Vocabulary::Added(q)) names.push_back(u->name());
     return names;
-}
-
-double PressurePa(const std::string& text) {
-    const auto pa = Vocabulary::PressureInPascals(text);
-    if (!pa || *pa <= 0)
-        Refuse("atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" + text + "'");
-    return *pa;
 }
 
 std::size_t ShownDisagreements(const Array& values) {

@@ -16,10 +16,9 @@ namespace zelpy {
 
 // Convert.cpp: the Units page's conversion and the vocabulary.
 py::tuple Convert(const Array& values, const std::string& from, const std::string& to,
-                  const std::optional<std::string>& property, bool exact, int digits, bool text, double atmPa,
-                  bool rounded);
+                  const std::optional<std::string>& property, bool exact, int digits, bool text,
+                  const std::optional<std::string>& atm, bool rounded);
 std::vector<std::string> Units(const std::optional<std::string>& property);
-double PressurePa(const std::string& text);
 // For the tests: the shown values found fast against those found through the text; how many differ (0).
 std::size_t ShownDisagreements(const Array& values);
 

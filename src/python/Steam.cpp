@@ -22,8 +22,8 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const std::op
     if (superheated && !second) Refuse("mode 'superheated' takes a temperature and a pressure (first and second)");
     if (!superheated && second)
         Refuse("mode '" + Steam::kOptionWords[static_cast<std::size_t>(option)] + "' takes one value (no second)");
-    const int tu = Chosen(Steam::TemperatureUnitFromWord(tempUnit));
-    const int pu = Chosen(Steam::PressureUnitFromWord(prUnit));
+    const int tu = Chosen(Steam::TemperatureUnitFromWord(tempUnit, ArgumentSpelling()));
+    const int pu = Chosen(Steam::PressureUnitFromWord(prUnit, ArgumentSpelling()));
     const int units = Chosen(Steam::SystemFromWord(system));
     if (const zel::Refusal r = Steam::AtmRefusal(pu); r && atm) Refuse(r);
     const double *a = first.data(), *b = pressures.data();

@@ -18,9 +18,8 @@ PYBIND11_MODULE(_zel, m) {
     m.doc() = "The compiled core of the zel package: see zel's own docstrings.";
     ERRLOG::SetSink(std::make_shared<ERRLOG::CallbackSink>(CountTrap));
     m.def("convert", &Convert, py::arg("values"), py::arg("from_unit"), py::arg("to_unit"), py::arg("property"),
-          py::arg("exact"), py::arg("digits"), py::arg("text"), py::arg("atm_pa"), py::arg("rounded"));
+          py::arg("exact"), py::arg("digits"), py::arg("text"), py::arg("atm"), py::arg("rounded"));
     m.def("units", &Units, py::arg("property"));
-    m.def("pressure_pa", &PressurePa, py::arg("text"));
     m.def("shown_disagreements", &ShownDisagreements, py::arg("values"));
     m.def("steam", &SteamStates, py::arg("mode"), py::arg("first"), py::arg("second"), py::arg("temperature_unit"),
           py::arg("pressure_unit"), py::arg("units"), py::arg("atm"));

@@ -31,6 +31,43 @@ TEST(ZelConvert, ConvertsAsTheUnitsPageDoes) {
                                             "value": 12, "result_value": 0.999996})"));
 }
 
+// --digits N: N significant digits, the zeros among them printed; the form (plain or exponent) as C's %g picks it.
+TEST(ZelConvert, DigitsPrintTheirTrailingZeros) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {{"1", "bar", "kPa", "--digits", "4"}, "100.0\n"},
+        {{"1", "bar", "kPa", "--digits", "3"}, "100\n"},
+        {{"1", "bar", "kPa", "--digits", "2"}, "1.0e+02\n"},
+        {{"1", "bar", "kPa", "--digits", "1"}, "1e+02\n"},
+        {{"1e-7", "m", "m", "--digits", "3"}, "1.00e-07\n"},
+        {{"1e21", "m", "m", "--digits", "4"}, "1.000e+21\n"},
+        {{"-40", "C", "F", "--digits", "5"}, "-40.000\n"},
+        {{"0", "psi", "bar", "--digits", "3"}, "0.00\n"},
+        {{"12", "in", "ft", "--digits", "17"}, "1.0000000000000000\n"},
+        {{"1", "in", "ft", "--digits", "17"}, "0.083333333333333329\n"},
+        {{"1", "in", "ft", "--digits", "0"}, nullptr},
+        {{"1", "in", "ft", "--digits", "18"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"convert"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = Zel(args);
+        if (c.out) {
+            EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1] << " digits " << c.args.back() << ": " << r.err;
+            EXPECT_EQ(r.status, 0);
+        } else {
+            ExpectOneLineRefusal(r, "--digits " + c.args.back());
+        }
+    }
+    // The text keeps its zeros, the number is the same.
+    const auto j = nlohmann::json::parse(Zel({"convert", "1", "bar", "kPa", "--digits", "4", "--json"}).out);
+    EXPECT_EQ(j["result"], "100.0");
+    EXPECT_EQ(j["result_value"], 100.0);
+}
+
 TEST(ZelConvert, RefusesBadInputWithOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"convert", "", "in", "ft"},

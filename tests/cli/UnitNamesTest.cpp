@@ -62,7 +62,7 @@ TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
     const Case cases[] = {
         {{"convert", "100", "kPa", "psi"}, "14.5037737730209\n"},  // kPa is no catalogue unit: by its definition
         {{"convert", "100", "kPa", "psi", "--exact"}, "14.50377377302092\n"},  // the double nearest the true value
-        {{"convert", "100", "kPa", "psi", "--digits", "4"}, "14.5\n"},
+        {{"convert", "100", "kPa", "psi", "--digits", "4"}, "14.50\n"},
         {{"convert", "1", "psi", "Pa", "--exact"}, "6894.757293168362\n"},
         {{"convert", "0", "psig", "psia"}, "14.6959487755134\n"},
         {{"convert", "760", "mmHg", "kPag"}, "1.44354E-05\n"},  // a hair over the atmosphere
@@ -70,7 +70,7 @@ TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
         {{"convert", "0", "psig", "kPa", "--exact", "--atm", "90 kPa"}, "90\n"},
         {{"convert", "1", "barg", "bar", "--exact"}, "2.01325\n"},
         {{"convert", "3600", "kg/h", "kg/s"}, "1\n"},
-        {{"convert", "1", "kmol/h", "Nm3/h", "--digits", "6"}, "22.414\n"},
+        {{"convert", "1", "kmol/h", "Nm3/h", "--digits", "6"}, "22.4140\n"},
         {{"convert", "12", "in", "ft", "--exact"}, "1\n"},
         {{"convert", "12", "in", "ft"}, "0.999996\n"},  // the page's own figure, unchanged
         {{"convert", "1", "W/(m\u00b2\u00b7K)", "Btu/h-ft2-F", "--digits", "7"}, "0.1761102\n"},

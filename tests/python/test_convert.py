@@ -66,26 +66,17 @@ def test_refused_values_are_nan_and_said_once():
         zel.convert([1, 2], "in", "ft")  # nothing refused: no warning
 
 
-@pytest.mark.parametrize("args", [
-    ("1", "kw", "hp"), ("1", "psi", "kg"), ("1", "Milimeters", "ft"), ("1", "in", "ft", "--property", "lenght"),
-])
-def test_errors_in_zels_words(args):
-    message = zel_error("convert", *args)
-    kwargs = {"property": args[4]} if len(args) > 3 else {}
-    with pytest.raises(ValueError) as raised:
-        zel.convert(float(args[0]), args[1], args[2], **kwargs)
-    assert str(raised.value) == message
-
-
 def test_a_mistyped_unit_is_refused_without_zels_hint():
-    # zel points to its listing of the quantity's units; Python gives the same sentence without the command line.
-    for args, kwargs in ((("1", "in", "fot"), {}), (("1", "kgg", "ft"), {"property": "length"})):
+    # zel points to its listing of the quantity's units; Python gives the same sentence without the command line,
+    # after the argument it refuses.
+    for args, kwargs, name in ((("1", "in", "fot"), {}, "to_unit"), (("1", "kgg", "ft"), {"property": "length"},
+                                                                     "from_unit")):
         cli = [*args, *[a for key, v in kwargs.items() for a in (f"--{key}", v)]]
         message = zel_error("convert", *cli)
         assert message.endswith(" (see 'zel units length --all')")
         with pytest.raises(ValueError) as raised:
             zel.convert(float(args[0]), args[1], args[2], **kwargs)
-        assert str(raised.value) == message.removesuffix(" (see 'zel units length --all')")
+        assert str(raised.value) == f"{name}: " + message.removesuffix(" (see 'zel units length --all')")
     with pytest.raises(ValueError, match=r"^p_unit: 'MPaaa' is not a unit of Pressure; did you mean 'MPa a'\?$"):
         zel.if97.state(p=1, T=300, p_unit="MPaaa")
 

@@ -29,7 +29,7 @@ SHORT_ARRAYS = [
     "'Centipoises', 'ft/s', 'psi/100 ft')",
     "_zel.pdrop(np.ones(1), np.ones(1), np.ones(1), np.ones(100000), None, None, 'inches', 'lb/hr', 'lb/cft', "
     "'Centipoises', 'ft/s', 'psi/100 ft')",
-    "_zel.convert(np.ones((2, 2)), 'in', 'ft', None, False, 0, False, 101325.0, True)",
+    "_zel.convert(np.ones((2, 2)), 'in', 'ft', None, False, 0, False, None, True)",
 ]
 
 
@@ -115,7 +115,7 @@ def test_options_of_the_wrong_type_are_type_errors_naming_them(call, name):
 def test_a_control_character_in_a_name_is_shown_escaped_in_the_whole_message(typed, shown):
     with pytest.raises(ValueError) as raised:
         zel.convert(1, typed, "ft")
-    assert str(raised.value) == f"'{shown}' is not a unit of any property"
+    assert str(raised.value) == f"from_unit: '{shown}' is not a unit of any property"
     with pytest.raises(ValueError) as raised:
         zel.convert(1, "in", "ft", property="length" + typed)
     assert str(raised.value).startswith(f"unknown property 'length{shown}'")
@@ -179,7 +179,7 @@ def test_threads_keep_their_own_refusals_and_traps():
     units = ("inches", "lb/hr", "lb/cft", "Centipoises", "ft/s", "psi/100 ft")
     work = [lambda i=i: zel._zel.pdrop(ids[i], flows[i], np.full(20_000, 62.4), np.ones(20_000), None, None, *units)
             for i in range(4)]
-    work += [lambda i=i: zel._zel.convert(pressures[i], "bar", "psig", None, False, 0, False, 101325.0, True)
+    work += [lambda i=i: zel._zel.convert(pressures[i], "bar", "psig", None, False, 0, False, None, True)
              for i in range(4)]
     serial = [w() for w in work]
     with ThreadPoolExecutor(4) as pool:

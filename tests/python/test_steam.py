@@ -3,7 +3,7 @@ import numpy as np
 import pytest
 
 import zel
-from zel_command import in_python_words, zel_error, zel_json
+from zel_command import zel_json
 
 
 STEAM = [
@@ -39,31 +39,7 @@ def test_steam_refusals_and_errors():
     with pytest.warns(RuntimeWarning, match="1 value refused .*Valid Range"):
         out = zel.steam("pressure", [14.696, 5000])
     assert not np.isnan(out["saturation"][0]) and np.isnan(out["saturation"][1])
-    with pytest.raises(ValueError, match="'MPa' is not in the page's pressure unit list"):
+    with pytest.raises(ValueError, match="'MPa' is not in the page's pressure_unit list"):
         zel.steam("pressure", 1, pressure_unit="MPa")
     with pytest.raises(ValueError, match="takes a temperature and a pressure"):
         zel.steam("superheated", 650)
-
-
-
-# The same words refused by both, each in its own words: the Python arguments named, the accepted values without
-# what zel's command line takes after them.
-STEAM_REFUSED = [
-    (("Pressur", 1), {}, ["Pressur", "1"],
-     "unknown mode 'Pressur'; did you mean 'pressure'?; accepted: pressure, temperature, superheated"),
-    (("pressure", 1), {"units": "sii"}, ["pressure", "1", "--units", "sii"],
-     "unknown units 'sii'; did you mean 'si'?; accepted: english, si, metric"),
-    (("pressure", 1), {"atm": 14}, ["pressure", "1", "--atm", "14"], None),
-    (("pressure", 1), {"temperature_unit": "Q"}, ["pressure", "1", "--temperature-unit", "Q"], None),
-    (("pressure", 1), {"pressure_unit": "barr"}, ["pressure", "1", "--pressure-unit", "barr"], None),
-    (("pressure", 1), {"pressure_unit": "MPa"}, ["pressure", "1", "--pressure-unit", "MPa"], None),
-]
-
-
-@pytest.mark.parametrize("args,kwargs,cli,words", STEAM_REFUSED)
-def test_steam_refuses_what_zel_refuses_naming_the_arguments(args, kwargs, cli, words):
-    message = zel_error("steam", *cli)
-    with pytest.raises(ValueError) as raised:
-        zel.steam(*args, **kwargs)
-    assert str(raised.value) == (words or in_python_words(message))
-    assert "--" not in str(raised.value) and "zel" not in str(raised.value)

@@ -31,4 +31,4 @@ def run_python(code, timeout=60):
 
 def in_python_words(message):
     """zel's message with each option written as the Python argument that gives it: --flow-unit as flow_unit."""
-    return re.sub(r"--([a-z][a-z-]*)", lambda m: m[1].replace("-", "_"), message)
+    return re.sub(r"--([A-Za-z][A-Za-z-]*)", lambda m: m[1].replace("-", "_"), message)

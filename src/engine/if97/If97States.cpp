@@ -15,19 +15,13 @@ namespace IF97 {
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-Point Failed(std::string why) {
+Point Failed(const Failure& failure) {
     Point p;
-    p.error = std::move(why);
+    p.failure = failure;
+    p.error = Words(failure);
     return p;
 }
 
-const std::string kRange = RangeText() + "; from " + LimitText(kPmin) + " MPa";
-
-std::string PressureError(double p) {
-    return "p = " + LimitText(p) + " MPa is outside the standard's range as used here: " + LimitText(kPmin) +
-           " MPa to " + LimitText(kPmax) + " MPa (" + LimitText(kP5max) + " MPa above " + LimitText(kTmax) +
-           " K; the standard's own starts above 0, at the ideal gas)";
-}
 bool InPressureRange(double p) { return p >= kPmin && p <= kPmax; }
 
 double TopTemperature(double p) { return p <= kP5max ? kT5max : kTmax; }
@@ -173,23 +167,25 @@ Point Checked(Point pt, double target, Of of) {
     const bool boundary = std::fabs(s.T - kT13) < 1e-6 || std::fabs(s.T - kTmax) < 1e-6 ||
                           (s.T > kT13 && s.T < kT23max && std::fabs(s.p - B23Pressure(s.T)) < 1e-6 * s.p);
     if (matches || boundary) return pt;
-    return Failed("no state found for " + std::string(of == Of::Enthalpy ? "h = " : "s = ") + LimitText(target) +
-                  " at " + LimitText(s.p) + " MPa");
+    return Failed({.kind = Failure::Kind::NotFound, .entropy = of == Of::Entropy, .value = target, .p = s.p});
 }
 
 // (p, h) or (p, s): the two-phase state between the saturated ones, or the single phase on its side of the line.
 Point FromPAnd(double p, double target, Of of) {
-    const char* name = of == Of::Enthalpy ? "h" : "s";
-    const char* unit = of == Of::Enthalpy ? " kJ/kg" : " kJ/(kg K)";
-    if (!InPressureRange(p)) return Failed(PressureError(p));
-    if (!std::isfinite(target)) return Failed(std::string(name) + " is not a number");
+    const bool entropy = of == Of::Entropy;
+    if (!InPressureRange(p)) return Failed({.kind = Failure::Kind::Pressure, .value = p});
+    if (!std::isfinite(target)) return Failed({.kind = Failure::Kind::NotANumber, .entropy = entropy});
     const double top = TopTemperature(p);
     const State bottomState = AtPT(p, kTmin), topState = AtPT(p, top);
     const double low = Value(bottomState, of), high = Value(topState, of);
     if (target < low || target > high)
-        return Failed(std::string(name) + " = " + LimitText(target) + unit + " is outside the standard's range at " +
-                      LimitText(p) + " MPa: " + LimitText(low) + " to " + LimitText(high) + unit + " (" +
-                      LimitText(kTmin) + " K to " + LimitText(top) + " K)");
+        return Failed({.kind = Failure::Kind::OutsideAt,
+                       .entropy = entropy,
+                       .value = target,
+                       .p = p,
+                       .low = low,
+                       .high = high,
+                       .top = top});
     // Starting values from the backward equations of the region the state is in: region 1 below kT13, region 3
     // between kT13 and the 2-3 boundary (above 16.53 MPa), region 2 above (region 5's start is region 2's).
     const double t23 = p > B23Pressure(kT13) ? std::min(kTmax, BoundaryTemperature23(p)) : kT13;
@@ -225,11 +221,44 @@ std::string PhaseName(Phase phase) {
     return "";
 }
 
+std::string Words(const Failure& f, const Units& u) {
+    using Kind = Failure::Kind;
+    const char* name = f.entropy ? "s" : "h";
+    const Units::Scale& of = f.entropy ? u.s : u.h;
+    const std::string range = RangeText(u) + "; from " + u.p.Text(kPmin);
+    switch (f.kind) {
+        case Kind::None: break;
+        case Kind::Pressure:
+            return "p = " + u.p.Text(f.value) + " is outside the standard's range as used here: " + u.p.Text(kPmin) +
+                   " to " + u.p.Text(kPmax) + " (" + u.p.Text(kP5max) + " above " + u.T.Text(kTmax) +
+                   "; the standard's own starts above 0, at the ideal gas)";
+        case Kind::Temperature:
+            return "T = " + u.T.Text(f.value) + " at " + u.p.Text(f.p) + " is outside the standard's range: " + range;
+        case Kind::OutsideAt:
+            return std::string(name) + " = " + of.Text(f.value) + " is outside the standard's range at " +
+                   u.p.Text(f.p) + ": " + of.Number(f.low) + " to " + of.Text(f.high) + " (" + u.T.Text(kTmin) +
+                   " to " + u.T.Text(f.top) + ")";
+        case Kind::NotFound:
+            return "no state found for " + std::string(name) + " = " + of.Number(f.value) + " at " + u.p.Text(f.p);
+        case Kind::NotANumber: return std::string(name) + " is not a number";
+        case Kind::Quality: return "x = " + LimitText(f.value) + " is outside 0 to 1";
+        case Kind::SaturationPressure:
+            return "p = " + u.p.Text(f.value) + " is outside the saturation line: " + u.p.Number(kPtriple) + " to " +
+                   u.p.Text(kPc);
+        case Kind::SaturationTemperature:
+            return "T = " + u.T.Text(f.value) + " is outside the saturation line: " + u.T.Text(kTmin) + " to " +
+                   u.T.Text(kTc);
+        case Kind::HsNotNumbers: return "h and s must be numbers";
+        case Kind::HsNoState:
+            return "h = " + u.h.Text(f.value) + " and s = " + u.s.Text(f.second) +
+                   " give no state in the standard's range (" + range + ")";
+    }
+    return "";
+}
+
 Point FromPT(double p, double t) {
-    if (!InPressureRange(p)) return Failed(PressureError(p));
-    if (RegionOf(p, t) == 0)
-        return Failed("T = " + LimitText(t) + " K at " + LimitText(p) +
-                      " MPa is outside the standard's range: " + kRange);
+    if (!InPressureRange(p)) return Failed({.kind = Failure::Kind::Pressure, .value = p});
+    if (RegionOf(p, t) == 0) return Failed({.kind = Failure::Kind::Temperature, .value = t, .p = p});
     return Single(AtPT(p, t));
 }
 
@@ -237,19 +266,15 @@ Point FromPH(double p, double h) { return FromPAnd(p, h, Of::Enthalpy); }
 Point FromPS(double p, double s) { return FromPAnd(p, s, Of::Entropy); }
 
 Point FromPX(double p, double x) {
-    if (!(x >= 0 && x <= 1)) return Failed("x = " + LimitText(x) + " is outside 0 to 1");
-    if (!(p >= kPtriple && p <= kPc))
-        return Failed("p = " + LimitText(p) + " MPa is outside the saturation line: " + LimitText(kPtriple) + " to " +
-                      LimitText(kPc) + " MPa");
+    if (!(x >= 0 && x <= 1)) return Failed({.kind = Failure::Kind::Quality, .value = x});
+    if (!(p >= kPtriple && p <= kPc)) return Failed({.kind = Failure::Kind::SaturationPressure, .value = p});
     const auto [liquid, vapour] = Saturation(p);
     return Mixture(x, liquid, vapour);
 }
 
 Point FromTX(double t, double x) {
-    if (!(x >= 0 && x <= 1)) return Failed("x = " + LimitText(x) + " is outside 0 to 1");
-    if (!(t >= kTmin && t <= kTc))
-        return Failed("T = " + LimitText(t) + " K is outside the saturation line: " + LimitText(kTmin) + " K to " +
-                      LimitText(kTc) + " K");
+    if (!(x >= 0 && x <= 1)) return Failed({.kind = Failure::Kind::Quality, .value = x});
+    if (!(t >= kTmin && t <= kTc)) return Failed({.kind = Failure::Kind::SaturationTemperature, .value = t});
     Point pt = FromPX(std::min(SaturationPressure(t), kPc), x);
     pt.state.T = t;
     return pt;
@@ -303,7 +328,7 @@ bool Gives(const Point& pt, double h) {
 }  // namespace
 
 Point FromHS(double h, double s) {
-    if (!std::isfinite(h) || !std::isfinite(s)) return Failed("h and s must be numbers");
+    if (!std::isfinite(h) || !std::isfinite(s)) return Failed({.kind = Failure::Kind::HsNotNumbers});
     // At a given s, h rises with p ((dh/dp) at constant s is v), so p is found by bracketing in log p. First near
     // the pressures the backward equations p(h,s) of regions 1, 2 and 3 give; where none brackets it (wet steam,
     // or a state of region 5), a scan over all pressures finds where a valid h crosses the target, or where the
@@ -333,8 +358,7 @@ Point FromHS(double h, double s) {
         if (!crosses) continue;
         if (const Point found = RefineHS(h, s, logP(i), a, logP(i + 1), b); Gives(found, h)) return found;
     }
-    return Failed("h = " + LimitText(h) + " kJ/kg and s = " + LimitText(s) +
-                  " kJ/(kg K) give no state in the standard's range (" + kRange + ")");
+    return Failed({.kind = Failure::Kind::HsNoState, .value = h, .second = s});
 }
 
 }  // namespace IF97

@@ -10,9 +10,9 @@ std::string LimitText(double v) {
     return buf;
 }
 
-std::string RangeText() {
-    return LimitText(kTmin) + " K to " + LimitText(kTmax) + " K up to " + LimitText(kPmax) + " MPa, and " +
-           LimitText(kTmax) + " K to " + LimitText(kT5max) + " K up to " + LimitText(kP5max) + " MPa";
+std::string RangeText(const Units& u) {
+    return u.T.Text(kTmin) + " to " + u.T.Text(kTmax) + " up to " + u.p.Text(kPmax) + ", and " + u.T.Text(kTmax) +
+           " to " + u.T.Text(kT5max) + " up to " + u.p.Text(kP5max);
 }
 
 }  // namespace IF97

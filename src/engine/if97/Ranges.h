@@ -1,6 +1,7 @@
 #pragma once
 // Where IAPWS-IF97 holds and where its regions meet, each named once: the region test, the searches' checks, the
 // messages that name the range and zel's help all read them here. MPa, K, kg/m3.
+#include <functional>
 #include <string>
 
 namespace IF97 {
@@ -30,7 +31,21 @@ inline constexpr double kPtriple = 611.212677e-6;
 
 // A number as the messages write it, to six significant digits: "273.15", "0.000611213", "1e-06".
 std::string LimitText(double v);
+
+// The units the messages write pressures, temperatures, enthalpies and entropies in: SI unless a face gives its own,
+// so that a refusal speaks the units the values were given in. Each scale converts from MPa, K, kJ/kg and kJ/(kg K).
+struct Units {
+    struct Scale {
+        std::string unit;
+        // None: the SI unit itself.
+        std::function<double(double)> fromSi{};
+        std::string Number(double si) const { return LimitText(fromSi ? fromSi(si) : si); }  // "273.15"
+        std::string Text(double si) const { return Number(si) + " " + unit; }                // "273.15 K"
+    };
+    Scale p{"MPa"}, T{"K"}, h{"kJ/kg"}, s{"kJ/(kg K)"};
+};
+
 // The range of (p, T) in words: "273.15 K to 1073.15 K up to 100 MPa, and 1073.15 K to 2273.15 K up to 50 MPa".
-std::string RangeText();
+std::string RangeText(const Units& units = {});
 
 }  // namespace IF97

@@ -26,6 +26,9 @@ std::string FieldKey(Field field) {
         case Field::Roughness: return "roughness";
         case Field::MolecularWeight: return "molecular_weight";
         case Field::Z: return "z";
+        case Field::Property: return "property";
+        case Field::FromUnit: return "from_unit";
+        case Field::ToUnit: return "to_unit";
     }
     return "";
 }

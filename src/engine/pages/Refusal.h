@@ -28,7 +28,10 @@ enum class Field {
     Material,
     Roughness,
     MolecularWeight,
-    Z,  // a gas's compressibility factor
+    Z,         // a gas's compressibility factor
+    Property,  // a conversion's quantity, and its two units
+    FromUnit,
+    ToUnit,
 };
 
 struct Refusal {

@@ -34,11 +34,33 @@ zel::Choice Unknown(zel::Field field, const std::string& word, const std::vector
     return c;
 }
 
-zel::Choice FromList(zel::Field field, const Vocabulary::PageList& list, const std::string& word) {
+zel::Choice FromList(zel::Field field, Vocabulary::PageList list, const std::string& word,
+                     const zel::Spelling* spelling) {
+    if (spelling) list.what = spelling->Noun(field);
     zel::Choice c;
     c.index = Vocabulary::PageItem(list, word, true, c.refusal.sentence);
     if (c.index < 0) c.refusal.kind = zel::Refusal::Kind::UnknownUnit, c.refusal.field = field, c.refusal.name = word;
     return c;
+}
+
+zel::Choice TemperatureUnit(const std::string& word, const zel::Spelling* spelling) {
+    // The scales by their letters too, as the page's names are "\u00b0 F" ...
+    static const std::string kLetters = "FCRK";
+    const std::string key = zel::Squashed(word);
+    if (IndexOfWord(kTempUnitNames, word) < 0 && key.size() == 1) {
+        const auto at = kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+        if (at != std::string::npos) return {static_cast<int>(at), {}};
+    }
+    return FromList(
+        zel::Field::TemperatureUnit,
+        {"temperature unit", {kTempUnitNames.begin(), kTempUnitNames.end()}, kTempUnitVocabulary, {"F", "C", "R", "K"}},
+        word, spelling);
+}
+
+zel::Choice PressureUnit(const std::string& word, const zel::Spelling* spelling) {
+    return FromList(zel::Field::PressureUnit,
+                    {"pressure unit", {kPrUnitNames.begin(), kPrUnitNames.end()}, kPrUnitVocabulary, {}}, word,
+                    spelling);
 }
 
 }  // namespace
@@ -54,23 +76,14 @@ zel::Choice SystemFromWord(const std::string& word) {
     return i < 0 ? Unknown(zel::Field::UnitSystem, word, kSystemWords) : zel::Choice{i, {}};
 }
 
-zel::Choice TemperatureUnitFromWord(const std::string& word) {
-    // The scales by their letters too, as the page's names are "\u00b0 F" ...
-    static const std::string kLetters = "FCRK";
-    const std::string key = zel::Squashed(word);
-    if (IndexOfWord(kTempUnitNames, word) < 0 && key.size() == 1) {
-        const auto at = kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
-        if (at != std::string::npos) return {static_cast<int>(at), {}};
-    }
-    return FromList(
-        zel::Field::TemperatureUnit,
-        {"temperature unit", {kTempUnitNames.begin(), kTempUnitNames.end()}, kTempUnitVocabulary, {"F", "C", "R", "K"}},
-        word);
+zel::Choice TemperatureUnitFromWord(const std::string& word) { return TemperatureUnit(word, nullptr); }
+zel::Choice TemperatureUnitFromWord(const std::string& word, const zel::Spelling& spelling) {
+    return TemperatureUnit(word, &spelling);
 }
 
-zel::Choice PressureUnitFromWord(const std::string& word) {
-    return FromList(zel::Field::PressureUnit,
-                    {"pressure unit", {kPrUnitNames.begin(), kPrUnitNames.end()}, kPrUnitVocabulary, {}}, word);
+zel::Choice PressureUnitFromWord(const std::string& word) { return PressureUnit(word, nullptr); }
+zel::Choice PressureUnitFromWord(const std::string& word, const zel::Spelling& spelling) {
+    return PressureUnit(word, &spelling);
 }
 
 zel::Refusal AtmRefusal(int prUnit) {

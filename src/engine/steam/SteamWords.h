@@ -15,10 +15,13 @@ inline const std::array<std::string, 3> kOptionWords{"pressure", "temperature", 
 zel::Choice OptionFromWord(const std::string& word);
 // "english", "si" or "metric", or the page's own names ("SI Units"): the index of Steam::kUnitSystems.
 zel::Choice SystemFromWord(const std::string& word);
-// A scale by its letter (F, c, K ...), the page's name or any name the vocabulary has for it.
+// A scale by its letter (F, c, K ...), the page's name or any name the vocabulary has for it. The refusal's sentence
+// calls the list "temperature unit", or names it as `spelling` does (Python: temperature_unit).
 zel::Choice TemperatureUnitFromWord(const std::string& word);
+zel::Choice TemperatureUnitFromWord(const std::string& word, const zel::Spelling& spelling);
 // The page's pressure units (psia, Bars g ...) or any name the vocabulary has for one of them (bar, kPag ...).
 zel::Choice PressureUnitFromWord(const std::string& word);
+zel::Choice PressureUnitFromWord(const std::string& word, const zel::Spelling& spelling);
 // An atmosphere given with the pressure unit `prUnit`: none unless the unit is a gauge one.
 zel::Refusal AtmRefusal(int prUnit);
 

@@ -3,11 +3,12 @@ vectorised over NumPy arrays.
 
 Each function takes a real number (an int, a float, a NumPy integer or float, Decimal, Fraction) or an array of
 them (any shape; arrays broadcast against each other) and returns a float, or an array of the broadcast shape.
-Anything else (a bool, a string, a complex number, a date) raises TypeError naming the argument; bad values raise
-ValueError with the sentence the zel command prints, naming the argument where zel names its option. Inside an
-array, a value that is refused, or whose computation the engine trapped (an overflow, a division by zero), becomes
-NaN, and the call warns once, naming how many and why. The work runs without the GIL, so threads (dask's threaded
-scheduler) compute side by side, and Ctrl+C ends a long call at once.
+Anything else (a bool, a string, a complex number, a date) raises TypeError naming the argument. Names and words are
+taken as the zel command takes them; bad values raise ValueError with zel's reason, naming the Python argument
+(to_unit, atm, flow_unit ...) where zel names its option. Inside an array, a value that is refused, or whose
+computation the engine trapped (an overflow, a division by zero), becomes NaN, and the call warns once, naming how
+many and why. The work runs without the GIL, so threads (dask's threaded scheduler) compute side by side, and
+Ctrl+C ends a long call at once.
 
 >>> import zel
 >>> zel.convert(12, "in", "ft")
@@ -30,7 +31,7 @@ from . import _args
 __all__ = ["convert", "units", "if97", "steam", "pdrop"]
 
 
-def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=None, text=False, atm="1 atm",
+def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=None, text=False, atm=None,
             rounded=True):
     """Convert value from from_unit to to_unit, as `zel convert` does.
 
@@ -40,7 +41,8 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
     tables' factors, and the number the page shows: fifteen significant digits, as `zel convert --json` gives it;
     text=True gives the page's own text; rounded=False gives the product unrounded, at the speed of a NumPy
     multiply). exact=True takes every factor from its definition (the nearest double, in full); digits=N rounds
-    that to N significant digits. atm is the atmosphere of a gauge pressure, with its unit.
+    that to N significant digits. atm is the atmosphere of a gauge pressure, with its unit (1 atm when None); as zel
+    convert --atm, only a pair with a gauge unit takes it.
 
     >>> convert(-40, "C", "F")
     -40.0
@@ -57,13 +59,14 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
             raise TypeError(f"digits must be a whole number from 1 to 17 or None, not {type(digits).__name__}")
         if not 1 <= digits <= 17:
             raise ValueError("digits must be a whole number from 1 to 17")
-    if not isinstance(atm, str):
-        raise TypeError(f"atm must be a pressure with its unit (str), such as \"14.2 psia\", not {type(atm).__name__}")
-    atm_pa = _zel.pressure_pa(_args.name(atm, "atm"))
+    if atm is not None and not isinstance(atm, str):
+        raise TypeError(f"atm must be a pressure with its unit (str), such as \"14.2 psia\", or None, "
+                        f"not {type(atm).__name__}")
+    atm = _args.name(atm, "atm", optional=True)
     scalar = np.ndim(value) == 0
     array = _args.numbers(value, "value")
     out, count, why = _zel.convert(np.ascontiguousarray(array).reshape(-1), from_unit, to_unit, property,
-                                   exact, int(digits or 0), as_text, float(atm_pa), rounded)
+                                   exact, int(digits or 0), as_text, atm, rounded)
     _args.refused(count, why, "value", "values")
     if as_text:
         texts = np.array(out, dtype=object).reshape(array.shape)

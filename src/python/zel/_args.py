@@ -49,10 +49,13 @@ def numbers(value, name):
 
 
 def number(value, name):
-    """value as one float, or TypeError."""
+    """value as one float, or TypeError; ValueError for NaN and the infinities, which no page's box can be given (zel
+    refuses them as text)."""
     array = numbers(value, name)
     if array.ndim != 0:
         raise TypeError(f"{name} takes one real number, not an array")
+    if not np.isfinite(array):
+        raise ValueError(f"{name} must be a finite number, not {float(array)}")
     return float(array)
 
 

@@ -121,6 +121,26 @@ TEST(If97States, InputsOutsideTheRangeAreErrorsThatNameIt) {
     }
 }
 
+// A face words a refusal in the units its values were given in: every limit converted, no SI unit left.
+TEST(If97States, RefusalsAreWordedInTheUnitsAsked) {
+    Units asked;
+    asked.p = {"bar", [](double p) { return p * 10; }};
+    asked.T = {"C", [](double t) { return t - 273.15; }};
+    asked.h = {"Btu/lb", [](double h) { return h / 2.326; }};
+    asked.s = {"Btu/lb-F", [](double s) { return s / 4.1868; }};
+    for (const Point& pt : {FromPT(150, 500), FromPT(60, 1500), FromPH(1, 10000), FromPS(10, 20), FromPX(30, 0.5),
+                            FromTX(700, 0.5), FromHS(100, 9), FromPH(1, std::nan("")), FromPX(1, 1.5)}) {
+        ASSERT_FALSE(pt.ok());
+        EXPECT_EQ(Words(pt.failure), pt.error);  // SI unless asked
+        const std::string words = Words(pt.failure, asked);
+        for (const char* si : {"MPa", " K", "kJ"}) EXPECT_EQ(words.find(si), std::string::npos) << words;
+    }
+    EXPECT_EQ(Words(FromPT(150, 500).failure, asked),
+              "p = 1500 bar is outside the standard's range as used here: 1e-05 bar to 1000 bar (500 bar above 800 C; "
+              "the standard's own starts above 0, at the ideal gas)");
+    EXPECT_EQ(Words(FromTX(700, 0.5).failure, asked), "T = 426.85 C is outside the saturation line: 0 C to 373.946 C");
+}
+
 TEST(If97States, AgreesWithPython3IapwsForEveryPair) {
     // 273 states from (p, h), (p, s), (h, s), (p, x) and (T, x) over the whole range, as python3-iapws finds them
     // (tools/gen_if97_pairs_crosscheck.py): 1e-7 relative, and 1e-5 in region 3, where python3-iapws takes the

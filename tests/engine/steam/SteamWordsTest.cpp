@@ -44,6 +44,15 @@ TEST(SteamWords, UnknownWordsAreRefusedWithASuggestion) {
     EXPECT_EQ(unit.refusal.kind, Kind::UnknownUnit);
     EXPECT_EQ(unit.refusal.sentence.rfind("'MPa' is not in the page's pressure unit list; accepted: psia,", 0), 0u);
     EXPECT_EQ(Steam::TemperatureUnitFromWord("Q").refusal.field, Field::TemperatureUnit);
+    // A face names the list its own way: the same sentence, the list called as that face calls its input.
+    const zel::Spelling python{zel::FieldKey, nullptr};
+    for (const char* typed : {"MPa", "barr"}) {
+        std::string own = Steam::PressureUnitFromWord(typed).refusal.sentence;
+        own.replace(own.find("pressure unit"), 13, "pressure_unit");
+        EXPECT_EQ(Steam::PressureUnitFromWord(typed, python).refusal.sentence, own) << typed;
+    }
+    EXPECT_EQ(Steam::TemperatureUnitFromWord("Q", python).refusal.sentence.rfind("unknown temperature_unit 'Q'", 0),
+              0u);
 }
 
 TEST(SteamWords, AnAtmosphereGoesWithAGaugeUnitOnly) {

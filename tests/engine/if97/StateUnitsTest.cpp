@@ -1,0 +1,62 @@
+// The units a state is shown in: each system's are units the vocabulary knows, and the Steam page's systems show
+// what the page's own rows show.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/if97/If97States.h"
+#include "engine/if97/StateUnits.h"
+#include "engine/steam/SteamReference.h"
+#include "engine/units/Vocabulary.h"
+
+using namespace IF97;
+
+namespace {
+// The vocabulary's unit a system names for a quantity: specific volume's by the density it is one over.
+const Vocabulary::Unit* UnitFor(Shown q, std::optional<System> system) {
+    const std::string name = IsReciprocal(q) ? ReciprocalName(UnitOf(q, system)) : UnitOf(q, system);
+    return Vocabulary::Find(name, QuantityOf(q));
+}
+
+double InSystem(double si, Shown q, System system) {
+    const Vocabulary::Unit *from = UnitFor(q, std::nullopt), *to = UnitFor(q, system);
+    const double v = IsReciprocal(q) ? 1 / si : si;
+    const double shown = Vocabulary::Convert(v, *from, *to, {true}).value;
+    return IsReciprocal(q) ? 1 / shown : shown;
+}
+}  // namespace
+
+TEST(StateUnits, EverySystemNamesUnitsTheVocabularyKnows) {
+    for (Shown q : kShown)
+        for (std::optional<System> system :
+             {std::optional<System>(), {System::English}, {System::Si}, {System::Metric}})
+            EXPECT_NE(UnitFor(q, system), nullptr) << ShownKey(q) << " " << UnitOf(q, system);
+    EXPECT_EQ(ReciprocalName("ft3/lb"), "lb/ft3");
+    for (const char* none : {"ft3", "/lb", "m3/", "m3/kg/s"}) EXPECT_EQ(ReciprocalName(none), "") << none;
+    // What a quantity follows when it is not asked for.
+    EXPECT_EQ(Follows(Shown::u), Shown::h);
+    EXPECT_EQ(Follows(Shown::cv), Shown::s);
+    EXPECT_EQ(Follows(Shown::rho), std::nullopt);
+}
+
+TEST(StateUnits, TheSteamPagesSystemsShowWhatThePageShows) {
+    // The page's rows (enthalpy, density, specific heat, viscosity, conductivity) in its three systems. English by
+    // the definitions, as the page's reference converts; SI and metric by the page's rounded multipliers (and its
+    // calorie the I.T. one), so to 0.1 %. The page's SI conductivity, kJ/h-m-K, is shown as W/m-K.
+    const Point pt = FromPT(1, 500);
+    ASSERT_TRUE(pt.ok());
+    const Shown rows[] = {Shown::h, Shown::rho, Shown::cp, Shown::mu, Shown::k};
+    const double si[] = {pt.state.h, pt.state.rho, pt.state.cp, pt.state.mu, pt.state.k};
+    for (System system : {System::English, System::Si, System::Metric}) {
+        const std::vector<double> page = Steam::InPageUnits(pt.state, static_cast<int>(system));
+        for (std::size_t r = 0; r < std::size(rows); ++r) {
+            if (system == System::Si && rows[r] == Shown::k) continue;
+            const double tolerance = system == System::English ? 1e-12 : 1e-3;
+            EXPECT_NEAR(InSystem(si[r], rows[r], system) / page[r], 1, tolerance)
+                << ShownKey(rows[r]) << " in system " << static_cast<int>(system);
+        }
+    }
+    // Specific volume one over density in every system: ft3/lb of lb/ft3.
+    EXPECT_NEAR(InSystem(pt.state.v, Shown::v, System::English) * InSystem(pt.state.rho, Shown::rho, System::English),
+                1, 1e-15);
+}
