@@ -13,6 +13,7 @@ packages=(
   orca speech-dispatcher espeak-ng xdotool metacity x11-utils
   clang libclang-rt-14-dev hyperfine
   pybind11-dev python3-dev python3-numpy python3-pytest python3-dask
+  python3-pint
 )
 missing=()
 for p in "${packages[@]}"; do

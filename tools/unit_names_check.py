@@ -96,6 +96,21 @@ class Zel:
         return a
 
 
+
+# Spellings zel reads one way by a stated rule where pint (or a blind fold of every letter) sees more: letter case
+# that names nothing else in engineering use, gauge and absolute marks in either case, words in any case.
+JUDGED = {
+    "cp": "centipoise, as engineers write cP (pint's cup is no unit of zel's)",
+    "hP": "horsepower: the hectopoise is no unit anyone writes, and zel takes hecto only in hPa and hL",
+    "MT/H": "metric tons an hour as datasheets write it; a tonne takes no prefix in zel",
+    "MJ/DAY": "MJ as typed and DAY a word, which any letter case spells",
+    "MPa A": "MPa as typed, then an absolute mark (either case)",
+    "MPaG": "MPa as typed, then a gauge mark (either case)",
+    "MPa G": "MPa as typed, then a gauge mark (either case)",
+}
+# An SI prefix on the I.T. calorie, as on every calorie (Gcal(IT)/h): pint has no prefixed cal_it to compare.
+PREFIXED_IT_CALORIE = re.compile(r"^(T|G|M|k|h|d|c|m|u|\u00b5|\u03bc|n)cal\(IT\)/hr?$")
+
 def listing(zel):
     def run(*args):
         return json.loads(subprocess.run([zel, *args, "--json"], check=True, capture_output=True,
@@ -256,6 +271,9 @@ class Check:
             if a.value is None:
                 if not a.quantity:
                     self.refused[s] = a
+                continue
+            if s in JUDGED or PREFIXED_IT_CALORIE.match(s):
+                self.count("judged")
                 continue
             if s in names_list.MUST_REFUSE:
                 self.fail("misreading", f"'{s}' is read as {a.name} ({a.quantity}); it must be refused: "

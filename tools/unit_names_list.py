@@ -39,7 +39,7 @@ NAMED = {
     "kg·m^-3": "kg/m**3", "kg·m⁻³": "kg/m**3", "W·m⁻²·K⁻¹": "W/(m**2*K)", "W m^-1 K^-1": "W/(m*K)",
     "m³/h": "m**3/hour", "m³·s⁻¹": "m**3/s", "J·kg⁻¹·K⁻¹": "J/(kg*K)",
     "kg/m3": "kg/m**3", "kg/h": "kg/hour", "Nm3/h": NM3 + "/hour", "Sm3/d": SM3 + "/day",
-    "MMscfd": "1e6*" + SCF + "/day", "kmol/h": "kmol/hour", "international joule": INTJ,
+    "MMscfd": "1e6*" + SCF + "/day", "kmol/h": "kmol/hour",
     "kilograms per hour": "kg/hour", "kilogram per hour": "kg/hour", "cubic metres per hour": "m**3/hour",
     "cubic meters per hour": "m**3/hour", "metres per second": "m/s", "meters per second": "m/s",
     "kilometres per hour": "km/hour", "gallons per minute": "gallon/minute", "pounds per hour": "lb/hour",
@@ -115,8 +115,12 @@ def _plural(name):
 
 def _prefixed():
     for sym, fulls, expr in SI_FORMS:
+        if sym == "{p}K":  # kelvins take no prefix in zel: a temperature of a process is never a kilokelvin
+            continue
         for p, full in PREFIXES:
-            yield sym.format(p=p), expr.format(P=full)
+            # hecto as a symbol only in hPa and hL: hg or hm would be misread more often than meant
+            if p != "h" or sym in ("{p}Pa", "{p}L"):
+                yield sym.format(p=p), expr.format(P=full)
             for f in fulls:
                 yield f.format(P=full), expr.format(P=full)
                 yield _plural(f.format(P=full)), expr.format(P=full)

@@ -66,7 +66,7 @@ GNU = {
     "Btu/min": "btu/min", "Btu/hr": "btu/hr", "ft-lb/sec": "ft lbf/s", "ft-lb/min": "ft lbf/min",
     "Horsepower": "hp", "Metric Horsepower": "metrichorsepower", "Watts (Absolute)": "W", "cal/sec": "cal_th/s",
     "I.T. cal/sec": "cal_IT/s", "joules (abs)/sec": "J/s", "kW": "kW", "MW": "MW", "MMBtu/h": "1e6 btu/hr",
-    "kcal/h": "kilo cal_IT/hr", "TR": "tonref", "PS": "metrichorsepower",
+    "kcal/h": "kilo cal_th/hr", "kcal(IT)/h": "kilo cal_IT/hr", "TR": "tonref", "PS": "metrichorsepower",
     # Specific energy
     "joules(abs)/g": "J/g", "joules(int)/g": "intjoule/g", "cal/g": "cal_th/g", "I.T. cal/g": "cal_IT/g",
     "Btu/lb": "btu/lb", "kJ/kg": "kJ/kg", "J/kg": "J/kg", "MJ/kg": "MJ/kg", "J/g": "J/g", "kcal/kg": "kilo cal_th/kg",

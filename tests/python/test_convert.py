@@ -109,17 +109,18 @@ def test_the_shown_number_is_the_pages_text_read_back():
 
 
 # Values that zel refuses (exit 2) or whose computation the engine traps (exit 1): in Python each is NaN with one
-# warning, and the good value beside it is zel's answer. MW to W goes the one-factor way, the others value by value.
+# warning, and the good value beside it is zel's answer. km to um goes the one-factor way, the others value by value.
 CONVERT_NO_ANSWER = [
     (-500, "C", "K", {}, [], 2, "a temperature below absolute zero"),
     (-1, "K", "C", {}, [], 2, "a temperature below absolute zero"),
     (-460, "F", "R", {}, [], 2, "a temperature below absolute zero"),
-    (1e306, "MW", "W", {}, [], 1, "a result out of range"),
-    (1e306, "MW", "W", {"rounded": False}, [], 1, "a result out of range"),
+    (1e306, "MW", "W", {}, [], 1, r"the engine trapped error 6 in Vocabulary : Convert"),
+    (1e306, "MW", "W", {"rounded": False}, [], 1, r"the engine trapped error 6 in Vocabulary : Convert"),
+    (1e308, "km", "um", {}, [], 1, "a result out of range"),
     (1e306, "MW", "W", {"exact": True}, ["--exact"], 2, "a result out of range"),
     (1e306, "MW", "W", {"digits": 3}, ["--digits", "3"], 2, "a result out of range"),
-    (1e308, "bar", "psig", {}, [], 1, r"the engine trapped error 6 in UConGUI : GetUCFinalValue"),
-    (1e308, "kPa", "psig", {}, [], 1, r"the engine trapped error 6 in Vocabulary : Convert"),
+    (1e308, "bar", "psig", {}, [], 1, r"the engine trapped error 6 in Vocabulary : Convert"),
+    (1e308, "kPa", "Pa", {}, [], 1, r"the engine trapped error 6 in Vocabulary : Convert"),
     (1e308, "psig", "kPa", {}, [], 1, r"the engine trapped error 6"),
 ]
 

@@ -3,6 +3,7 @@
 #include "engine/units/UnitExpression.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "engine/numeric/Definitions.h"
@@ -165,7 +166,7 @@ constexpr Atom kAtoms[] = {
     {"N", 1, kForce, Prefixes::Symbols},
     {"newton", 1, kForce, Prefixes::Words, true},
     {"lbf", kPoundForce, kForce},
-    {"kgf", kGravity, kForce},
+    {"gf", kGravity / 1000, kForce, Prefixes::Symbols},
     {"kip", 1000 * kPoundForce, kForce},
     {"dyn", 1e-5L, kForce},
     // Pressure
@@ -200,6 +201,17 @@ constexpr Atom kAtoms[] = {
     {"ftH2O", kFtH2O392, kPressure, Prefixes::None, false, {}, true},
     {"ft H2O", kFtH2O392, kPressure, Prefixes::None, false, {}, true},
     {"ftWC", kFtH2O392, kPressure, Prefixes::None, false, {}, true},
+    {"cmHg", kMmHg * 10, kPressure, Prefixes::None, false, {}, true},
+    {"inch of water", kInH2O, kPressure, Prefixes::None, true, "inches of water"},
+    {"foot of water", kFtH2O392, kPressure, Prefixes::None, true, "feet of water"},
+    {"millimetre of water", kMmH2O, kPressure, Prefixes::None, true, "millimetres of water"},
+    {"millimeter of water", kMmH2O, kPressure, Prefixes::None, true, "millimeters of water"},
+    {"metre of water", 1000 * kMmH2O, kPressure, Prefixes::None, true, "metres of water"},
+    {"meter of water", 1000 * kMmH2O, kPressure, Prefixes::None, true, "meters of water"},
+    {"millimetre of mercury", kMmHg, kPressure, Prefixes::None, true, "millimetres of mercury"},
+    {"millimeter of mercury", kMmHg, kPressure, Prefixes::None, true, "millimeters of mercury"},
+    {"inch of mercury", kMmHg * 25.4L, kPressure, Prefixes::None, true, "inches of mercury"},
+    {"pound per square inch", kPsi, kPressure, Prefixes::None, true, "pounds per square inch"},
     // Energy: every calorie is the thermochemical one unless it says I.T.
     {"J", 1, kEnergy, Prefixes::Symbols},
     {"joule", 1, kEnergy, Prefixes::Words, true},
@@ -210,6 +222,8 @@ constexpr Atom kAtoms[] = {
     {"calIT", kCalIT, kEnergy, Prefixes::Symbols},
     {"Btu", kBtu, kEnergy},
     {"MMBtu", 1e6L * kBtu, kEnergy},
+    {"kBtu", 1e3L * kBtu, kEnergy},
+    {"British thermal unit", kBtu, kEnergy, Prefixes::None, true},
     {"therm", 1e5L * kBtu, kEnergy, Prefixes::None, true},
     {"Wh", 3600, kEnergy, Prefixes::Symbols},
     {"ft-lb", kFootPound, kEnergy},
@@ -251,8 +265,10 @@ struct Match {
     std::size_t length;
     long double factor;
 };
-void Matches(std::string_view s, const Atom& atom, bool foldCase, std::vector<Match>& out) {
-    const bool fold = atom.word || (foldCase && !atom.caseKept);
+// `foldCase` 1: letters in either case except in atoms whose case is kept; 2: in every atom (to see what a name
+// might be taken for); 3: and any prefix, hecto too, on every symbol (to see what a piece of a name might mean).
+void Matches(std::string_view s, const Atom& atom, int foldCase, std::vector<Match>& out) {
+    const bool fold = atom.word || (foldCase >= 2) || (foldCase == 1 && !atom.caseKept);
     auto stem = [&](std::string_view rest, std::size_t used, long double factor) {
         std::vector<std::string_view> forms{atom.text};
         if (atom.word) forms.push_back(atom.plural);
@@ -266,11 +282,14 @@ void Matches(std::string_view s, const Atom& atom, bool foldCase, std::vector<Ma
         }
     };
     stem(s, 0, 1);
-    if (atom.prefixes == Prefixes::None) return;
+    // What a piece might mean takes any prefix on any symbol: Tlb is no unit, but no hint may take it for t.
+    const bool anyPrefix = foldCase == 3 && !atom.word && atom.text.size() > 1;  // hh and Kk stay typos
+    if (atom.prefixes == Prefixes::None && !anyPrefix) return;
     for (const Prefix& p : kPrefixes) {
-        const std::string_view mark = atom.prefixes == Prefixes::Words ? p.word : p.symbol;
+        std::string_view mark = atom.prefixes == Prefixes::Words ? p.word : p.symbol;
+        if (mark.empty() && foldCase == 3) mark = "h";  // hg is no name, but a hint must not take it for kg
         if (mark.empty()) continue;
-        const bool foldMark = atom.prefixes == Prefixes::Words || (foldCase && !atom.caseKept);
+        const bool foldMark = atom.prefixes == Prefixes::Words || fold;
         if (s.size() > mark.size() && SameText(s.substr(0, mark.size()), mark, foldMark))
             stem(s.substr(mark.size()), mark.size(), p.factor);
     }
@@ -287,7 +306,7 @@ Value Times(const Value& a, const Value& b, int power) {
 
 class Parser {
 public:
-    Parser(std::string_view s, bool foldCase, bool products) : s_(s), fold_(foldCase), products_(products) {}
+    Parser(std::string_view s, int foldCase, bool products) : s_(s), fold_(foldCase), products_(products) {}
 
     // Every reading of the whole text.
     std::vector<Value> All() {
@@ -320,6 +339,24 @@ private:
             for (const End& e : inner) Power(e.at, e.value, depth, below, acc, true, ends);
             return;
         }
+        // Words that raise the unit after them: "square metre", "cubic feet", "sq ft", "cu m".
+        struct Raise {
+            std::string_view word;
+            int power;
+        };
+        static constexpr Raise kRaises[] = {{"square ", 2}, {"sq ", 2}, {"cubic ", 3}, {"cu ", 3}};
+        for (const Raise& r : kRaises)
+            if (SameText(s_.substr(at, r.word.size()), r.word, true)) {
+                const std::size_t next = Blanks(at + r.word.size());
+                for (const Atom& atom : kAtoms) {
+                    std::vector<Match> found;
+                    if (atom.powers) Matches(s_.substr(next), atom, fold_, found);
+                    for (const Match& m : found)
+                        After(next + m.length, depth, below,
+                              Times(acc, Value{atom.si * m.factor, atom.dims}, (below ? -1 : 1) * r.power), ends);
+                }
+                return;
+            }
         for (const Atom& atom : kAtoms) {
             std::vector<Match> found;
             Matches(s_.substr(at), atom, fold_, found);
@@ -363,9 +400,10 @@ private:
             return;
         }
         if (c == '/') return Factor(q + 1, depth, true, acc, ends);
+        if (q > at && SameText(s_.substr(q, 4), "per ", true)) return Factor(q + 4, depth, true, acc, ends);
         if (c == '-' || c == '.' || c == '*') return Factor(q + 1, depth, below, acc, ends);
         if (q > at) return Factor(q, depth, below, acc, ends);  // a blank joins two units
-        if (products_) Factor(q, depth, below, acc, ends);
+        if (products_ && std::isalpha(static_cast<unsigned char>(c))) Factor(q, depth, below, acc, ends);
     }
 
     std::size_t Blanks(std::size_t at) const {
@@ -374,7 +412,8 @@ private:
     }
 
     std::string_view s_;
-    bool fold_, products_;
+    int fold_;
+    bool products_;
     int steps_ = 0;
 };
 
@@ -385,7 +424,7 @@ std::optional<Quantity> QuantityOf(const Dims& dims) {
 }
 
 void Readings(std::string_view s, bool foldCase, bool products, std::vector<Reading>& out) {
-    for (const Value& v : Parser(s, foldCase, products).All())
+    for (const Value& v : Parser(s, foldCase ? 1 : 0, products).All())
         if (const auto q = QuantityOf(v.dims); q && std::isfinite(v.si) && v.si > 0) out.push_back({*q, v.si, false});
 }
 
@@ -463,11 +502,23 @@ bool OnlyMeaning(std::string_view s, const Reading& r) {
         const auto q = QuantityOf(v.dims);
         return q && *q == r.quantity && !r.gauge && std::fabs(v.si - r.si) <= 1e-12L * std::fabs(r.si);
     };
-    for (const Value& v : Parser(s, true, false).All())
-        if (!same(v)) return false;
-    for (const Value& v : Parser(s, true, true).All())
+    // A gauge mark read as a unit (the g of "kg/cm2 g" as a gram) makes no other meaning of a gauge pressure.
+    for (const Value& v : Parser(s, 2, false).All())
+        if (!same(v) && !(r.gauge && !QuantityOf(v.dims))) return false;
+    for (const Value& v : Parser(s, 2, true).All())
         if (QuantityOf(v.dims) && !same(v)) return false;
     return true;
+}
+
+std::optional<bool> SameMeaning(std::string_view a, std::string_view b) {
+    if (a.size() > 64 || b.size() > 64) return std::nullopt;
+    // The typed piece by what it may mean; the other (a name of the tables, hph) with its units run together too.
+    const auto ra = Parser(a, 3, false).All(), rb = Parser(b, 3, true).All();
+    if (ra.empty() || rb.empty()) return std::nullopt;
+    for (const Value& x : ra)
+        for (const Value& y : rb)
+            if (x.dims == y.dims && std::fabs(x.si - y.si) <= 1e-12L * std::fabs(y.si)) return true;
+    return false;
 }
 
 const std::vector<std::string>& Definitions() {
@@ -479,12 +530,14 @@ const std::vector<std::string>& Definitions() {
         "a pressure's gauge or absolute mark: g, a, (g), (a), gauge, abs (kPaG, psi a); gauge is absolute less the "
         "atmosphere",
         "cal, kcal, Gcal ...: the thermochemical calorie, 4.184 J; cal(IT), kcal(IT): the I.T. calorie, 4.1868 J",
-        "Btu: the I.T. Btu, 1055.05585262 J; MMBtu: 10^6 Btu; therm: 10^5 Btu; MBH: 1000 Btu/h",
+        "Btu: the I.T. Btu, 1055.05585262 J; kBtu: 1000 Btu; MMBtu: 10^6 Btu; therm: 10^5 Btu; MBH: 1000 Btu/h "
+        "(MBtu, a thousand or a million, is no name)",
         "mmH2O, cmH2O, mH2O (mmWC, mWC): water of 1000 kg/m3 at standard gravity (9.80665 Pa a mm); inH2O, inWC, "
         "ftH2O: water at 39.2 \u00b0F (999.972 kg/m3)",
         "at: the technical atmosphere, 1 kgf/cm2; psf: lbf/ft2; ksi: 1000 psi; Torr: 1/760 atm",
         "t, tonne, MT: the metric ton, 1000 kg; TPH: t/h; klb: 1000 lb",
-        "h, hr, hour; min, minute; s, sec, second; d, day",
+        "h, hr, hour; min, minute; s, sec, second; d, day; English names with per, square and cubic (kilograms "
+        "per hour, cubic metres per hour, pounds per square inch, inches of water)",
         "Nm3 and Sm3: cubic metres of an ideal gas at 0 \u00b0C and 15 \u00b0C, 1 atm; scf: at 60 \u00b0F, 14.696 "
         "psia (as amounts, for standard gas flows)",
     };

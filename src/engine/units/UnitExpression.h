@@ -38,6 +38,10 @@ std::vector<Reading> Read(std::string_view spelled, bool foldCase, bool products
 // the other (Nm is no nm).
 bool OnlyMeaning(std::string_view spelled, const Reading& r);
 
+// Whether two pieces of names (kg, cm2, h) read in any letter case mean the same unit (true), only other ones
+// (false: h and s, kg and kgf), or either means nothing (none).
+std::optional<bool> SameMeaning(std::string_view a, std::string_view b);
+
 // What the expression knows beyond the tables, for listings: each entry "name: definition".
 const std::vector<std::string>& Definitions();
 

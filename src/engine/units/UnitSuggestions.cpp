@@ -11,7 +11,7 @@
 namespace Vocabulary {
 namespace {
 
-constexpr std::array<std::string_view, 9> kPrefixes{"k", "M", "m", "G", "h", "c", "u", "n", "d"};
+constexpr std::array<std::string_view, 10> kPrefixes{"k", "M", "m", "G", "T", "h", "c", "u", "n", "d"};
 
 // `a` and `b` are one name with different SI prefixes (or one with a prefix and one without).
 bool DifferByPrefix(std::string_view a, std::string_view b) {
@@ -61,26 +61,37 @@ std::vector<std::string> Pieces(std::string_view name) {
     return out;
 }
 
-// Two pieces that each read as a unit, but never as the same one (s and h, lb and t, m and m2, at and atm, psi and
-// psig): the typed piece means something, and the other piece something else.
-bool MeaningSwapped(const std::string& a, const std::string& b) {
-    const auto ra = Expression::Read(a, true), rb = Expression::Read(b, true);
-    if (ra.empty() || rb.empty()) return false;
-    for (const auto& x : ra)
-        for (const auto& y : rb)
-            if (x.quantity == y.quantity && x.gauge == y.gauge && std::fabs(x.si - y.si) <= 1e-12L * std::fabs(y.si))
-                return false;
+// Whether, piece by piece, the typed name and a candidate differ only where the typed piece is no unit (a typo),
+// never where it names a unit of another size, time base or amount (s and h, lb and t, m and m2, kg and kgf), nor by
+// a prefix (hcal and kcal).
+bool PiecesAgree(std::string_view typed, std::string_view candidate) {  // typed first: SameMeaning reads them apart
+    const auto t = Pieces(typed), c = Pieces(candidate);
+    auto swapped = [](const std::string& a, const std::string& b) {
+        return a != b && (Expression::SameMeaning(a, b) == false || DifferByPrefix(a, b));
+    };
+    // Joined or split words (kg/cm2 a, kg/cm2a): the first pieces still say what the name is.
+    if (t.size() != c.size()) return t.empty() || c.empty() || !swapped(t.front(), c.front());
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (swapped(t[i], c[i])) return false;
     return true;
 }
 
-// Whether, piece by piece, the typed name and a candidate differ only where the typed piece is no unit (a typo),
-// never where it names a unit of another size, time base, gauge or amount.
-bool PiecesAgree(std::string_view typed, std::string_view candidate) {
-    const auto t = Pieces(typed), c = Pieces(candidate);
-    if (t.size() != c.size()) return true;  // joined or split words: left to the other rules
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i] != c[i] && MeaningSwapped(t[i], c[i])) return false;
-    return true;
+// A pressure's gauge or absolute mark as typed (kPaG, psi a): 'g', 'a', or 0.
+char PressureMark(std::string_view typed) {
+    std::string s = zel::Lower(Expression::Spelled(typed));
+    while (!s.empty() && (s.back() == ')' || s.back() == ' ')) s.pop_back();
+    if (s.ends_with("gauge") || (s.ends_with('g') && !s.ends_with("hg"))) return 'g';
+    if (s.ends_with("abs") || s.ends_with('a')) return 'a';
+    return 0;
+}
+
+// The letters of temperature scales in a name: a temperature is never offered for one of another scale (°f is not
+// °R, whose degree is the same size but whose zero is not).
+std::string ScaleLetters(std::string_view name) {
+    std::string out;
+    for (char c : zel::Lower(name))
+        if (c == 'c' || c == 'f' || c == 'k' || c == 'r') out += c;
+    return out;
 }
 
 // Whether `c`, a unit's name in canonical spelling, is worth suggesting for the canonical `t` typed.
@@ -141,6 +152,10 @@ std::string Suggest(std::string_view typed, std::optional<Quantity> quantity) {
         const std::size_t d = zel::EditDistance(c, typed);
         const Unit* u = Find(c, quantity);
         if (d <= best && !oneOfThem(u)) continue;
+        if (u && u->quantity == Quantity::Pressure && PressureMark(typed) &&
+            (PressureMark(typed) == 'g') != u->gauge)
+            continue;  // kg/cm2 g is never kg/cm2 a
+        if (u && u->quantity == Quantity::Temp && ScaleLetters(typed) != ScaleLetters(c)) continue;
         if (d < best) {
             best = d;
             name = c;

@@ -177,6 +177,7 @@ const std::vector<Added>& AddedUnits() {
         {{"ksi"}, Q::Pressure, "lb[force]/sq in.", 1e3L, true},
         {{"kgf/cm2", "kg/cm2 a", "kg/cm2a", "kgf/cm2a"}, Q::Pressure, "kg/sq cm", 1},
         {{"atm a", "atma"}, Q::Pressure, "Atmospheres", 1},
+        {{"lb/in2", "lb/sq in"}, Q::Pressure, "lb[force]/sq in.", 1},  // a pressure's pound is its force
         {{"Torr", "torr"}, Q::Pressure, "Atmospheres", 1.0L / 760},
         {{"inH2O"}, Q::Pressure, "ft H2O at 39.2 F", 1.0L / 12},
         {{"psig", "psi g"}, Q::Pressure, "lb[force]/sq in.", 1, false, true},
@@ -185,6 +186,11 @@ const std::vector<Added>& AddedUnits() {
         {{"MPag", "MPa g"}, Q::Pressure, "Pascals", 1e6L, true, true},
         {{"kg/cm2g", "kg/cm2 g", "kgf/cm2g"}, Q::Pressure, "kg/sq cm", 1, false, true},
         {{"atmg", "atm g"}, Q::Pressure, "Atmospheres", 1, false, true},
+        // Temperature scales by their English names (a scale, not a difference)
+        {{"kelvin", "kelvins"}, Q::Temp, "\u00b0K", 1},
+        {{"Celsius", "degree Celsius", "degrees Celsius"}, Q::Temp, "\u00b0C", 1},
+        {{"Fahrenheit", "degree Fahrenheit", "degrees Fahrenheit"}, Q::Temp, "\u00b0F", 1},
+        {{"Rankine", "degree Rankine", "degrees Rankine"}, Q::Temp, "\u00b0R", 1},
         // Flow rate (volume)
         {{"m3/s"}, Q::FlowRate, "cu m/hr", 3600},
         {{"m3/d"}, Q::FlowRate, "cu m/hr", 1.0L / 24},

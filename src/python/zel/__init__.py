@@ -13,8 +13,8 @@ Ctrl+C ends a long call at once.
 >>> import zel
 >>> zel.convert(12, "in", "ft")
 0.999996
->>> zel.convert([1, 2], "kPa", "psi")
-array([0.14504, 0.29008])
+>>> zel.convert([1, 2], "bar", "psi")
+array([14.504, 29.008])
 >>> zel.convert(100, "kPa", "psi", exact=True)
 14.50377377302092
 >>> zel.convert(12, "in", "ft", text=True)

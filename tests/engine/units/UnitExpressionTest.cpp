@@ -62,6 +62,12 @@ TEST(UnitExpression, DatasheetNamesReadAsOneUnitOfTheirSize) {
         {"cal/(g\u00b7K)", Quantity::SpEnergyPerDeg, kCalTh * 1e3L},
         {"ft\u00b7lb/s", Quantity::Power, kFootPound},
         {"lbf/in2", Quantity::Pressure, kPsiPa},
+        {"lb/in2", Quantity::Pressure, kPsiPa},  // a pressure's pound is its force
+        {"pounds per square inch", Quantity::Pressure, kPsiPa},
+        {"kilograms per hour", Quantity::MassFlow, 1 / 3600.0L},
+        {"cubic metres per hour", Quantity::FlowRate, 1 / 3600.0L},
+        {"inches of water", Quantity::Pressure, kFtH2O392 / 12},
+        {"kBtu/h", Quantity::Power, kBtu / 3.6L},
         {"kg m-3", Quantity::Density, 1},
         {"kg\u00b7m\u207b\u00b3", Quantity::Density, 1},
         {"m\u00b3", Quantity::Volume, 1},
@@ -85,6 +91,7 @@ TEST(UnitExpression, DatasheetNamesReadAsOneUnitOfTheirSize) {
         {"psi a", Quantity::Pressure, kPsiPa},
         {"psi g", Quantity::Pressure, kPsiPa, true},
         {"barG", Quantity::Pressure, 1e5L, true},
+        {"Kg/cm2 g", Quantity::Pressure, 1e4L * kGravity, true},
         {"at", Quantity::Pressure, 1e4L * kGravity},
         {"therm", Quantity::Energy, 1e5L * kBtu},
         {"MBH", Quantity::Power, 1000 * kBtu / 3600},
@@ -117,6 +124,8 @@ TEST(UnitExpression, NamesWithTwoReadingsOrAWrongExponentAreRefused) {
         "MWH",    // MWh or mWh
         "MG",     // mg or Mg
         "Nm",     // nm or N m
+        "NM3",    // Nm3 or nm3
+        "btu/m",  // the catalogue's Btu a minute, or Btu a metre
         "M",      // a single letter never changes case: not m
         "G",      // not g
         "T",      // not t
@@ -124,7 +133,6 @@ TEST(UnitExpression, NamesWithTwoReadingsOrAWrongExponentAreRefused) {
         "kg/m^-3",  // kg m3: no density
         "kg/m-3",   //
         "m10",      //
-        "lb/in2",   // a mass over an area
         "kcal/m",   // energy over length: no quantity here
         "m^",       //
         "(m",       //

@@ -42,11 +42,13 @@ TEST(UnitSuggestions, OneSafeSuggestionOrNone) {
         {"MpA", {}, ""},                 // MPa or mPa
         {"at", {}, ""},                  // the technical atmosphere, not atm
         {"kcal/s", Quantity::Power, ""}, // its own unit; never kcal/h
+        {"Kg/cm2 q", {}, ""},            // never kg/cm2 a nor g: the mark is what is mistyped
+        {"\u00b0f", {}, ""},  // a single letter's case is its meaning; never \u00b0R, the same degree from another zero
         {"mw", {}, ""},                  // milliwatt
         {"mpa", {}, ""},                 // millipascal
         {"mils", Quantity::Length, ""},  // mil or Miles: 63 360 times apart
-        {"Nm3/hh", {}, "Nm3/h"},
-        {"Btu/hr-ft2-G", Quantity::HTCoeff, "Btu/hr-ft2-F"},
+        {"Nm3/hh", {}, "Nm3/hr"},  // not Nm3/h: hh could be a prefixed h
+        {"Btu/hr-ft2-G", Quantity::HTCoeff, ""},  // G may be a gram: no hint rather than a guess
         {"W/m2-F", Quantity::HTCoeff, ""},  // a degree of another size
         {"Pascal", {}, "Pascals"},
         {"kPascal", {}, ""},  // Pascals is near, but a thousand times off
