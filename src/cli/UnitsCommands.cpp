@@ -65,15 +65,9 @@ public:
         }
         from_ = &RequireUnit(property, a.from, known);
         to_ = &RequireUnit(property, a.to);
-        if (!a.atm.empty()) {
-            if (!from_->gauge && !to_->gauge)
-                throw UsageError("--atm applies to gauge pressure units only (psig, barg, kPag, MPag, kg/cm2g, atmg)");
-            const auto pa = Vocabulary::PressureInPascals(a.atm);
-            if (!pa || *pa <= 0)
-                throw UsageError("--atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" +
-                                 a.atm + "'");
-            options_.atmospherePa = *pa;
-        }
+        // A number without a unit is in FROM's gauge unit (TO's when only TO is one), on its absolute scale.
+        options_.atmospherePa =
+            RequireAtmosphere(a.atm, from_->gauge ? from_ : to_, from_->gauge || to_->gauge).pascals;
         options_.exact = exact_;
         byPage_ = !exact_ && from_->catalogueUnit >= 0 && to_->catalogueUnit >= 0;
         if (byPage_) {
@@ -273,7 +267,8 @@ void AddUnitsCommands(CLI::App& app) {
                      "N significant digits of the exact result, trailing zeros kept (implies --exact)")
         ->check(CLI::Range(1, 17));
     convert->add_option("--atm", args->atm,
-                        "The atmosphere for a gauge pressure (psig, barg, kPag ...), with its unit (default 1 atm)");
+                        "The atmosphere for a gauge pressure (psig, barg, kPag ...): \"14.2 psia\", 98kPa, or a "
+                        "number in the gauge unit's absolute unit (default 1 atm)");
     RefuseEmptyValues(*convert);
     AddJsonFlag(*convert);
     AddCsvFlag(*convert);
