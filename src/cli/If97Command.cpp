@@ -10,32 +10,116 @@
 #include "cli/UnitOptions.h"
 #include "engine/if97/If97States.h"
 #include "engine/if97/Pair.h"
+#include "engine/if97/StateUnits.h"
 #include "engine/numeric/NumberText.h"
+#include "engine/steam/SteamWords.h"
 #include "engine/units/Vocabulary.h"
 
 namespace zelcli {
 namespace {
 
 using IF97::Input;
+using IF97::Shown;
 using Vocabulary::Quantity;
 
 std::size_t Index(Input input) { return static_cast<std::size_t>(input); }
+std::size_t Index(Shown q) { return static_cast<std::size_t>(q); }
 
 struct If97Args {
     // In the order of IF97::Input, the order a batch line gives the values taken as "-".
-    std::array<std::string, 5> values;  // p, T, h, s, x
-    std::string pUnit = "MPa", tUnit = "K", hUnit = "kJ/kg", sUnit = "kJ/kg-K", input;
+    std::array<std::string, 5> values;                   // p, T, h, s, x
+    std::array<std::string, IF97::kShown.size()> units;  // --T-unit, --p-unit ... as given; empty: not asked for
+    std::string system, atm, input;
     std::string& operator[](Input input) { return values[Index(input)]; }
     const std::string& operator[](Input input) const { return values[Index(input)]; }
 };
 
+std::string UnitOptionName(Shown q) { return std::string("--") + IF97::ShownKey(q) + "-unit"; }
+
+// The unit a quantity is shown in: its own option, the option of the quantity it follows (u h's), the system's, SI.
+std::string UnitName(const If97Args& a, Shown q, std::optional<IF97::System> system) {
+    if (!a.units[Index(q)].empty()) return a.units[Index(q)];
+    if (const auto followed = IF97::Follows(q); followed && !a.units[Index(*followed)].empty())
+        return a.units[Index(*followed)];
+    return IF97::UnitOf(q, system);
+}
+
+// A quantity's unit; specific volume's by the density unit it is the reciprocal of.
+struct ShownUnit {
+    UnitOption option;
+    bool reciprocal = false;
+    std::string name;  // as shown
+
+    ShownUnit(Shown q, const std::string& asked)
+        : option(Option(q, asked)), reciprocal(IF97::IsReciprocal(q)), name(option.name()) {
+        if (reciprocal) name = zel::Trim(asked);
+    }
+    double FromSi(double v) const {
+        if (option.unit == option.si) return v;
+        return reciprocal ? 1 / option.FromSi(1 / v) : option.FromSi(v);
+    }
+
+private:
+    static UnitOption Option(Shown q, const std::string& asked) {
+        const std::string option = UnitOptionName(q);
+        if (!IF97::IsReciprocal(q))
+            return UnitOption(asked, option.c_str(), IF97::QuantityOf(q), IF97::UnitOf(q), q == Shown::p);
+        const std::string density = IF97::ReciprocalName(zel::Trim(asked));
+        if (density.empty() || !Vocabulary::Find(density, IF97::QuantityOf(q)))
+            throw UsageError(option + ": '" + std::string(zel::Trim(asked)) +
+                             "' is not a unit of specific volume (a volume per mass: m3/kg, ft3/lb, cm3/g ...)");
+        return UnitOption(density, option.c_str(), IF97::QuantityOf(q), IF97::ReciprocalName(IF97::UnitOf(q)).c_str());
+    }
+};
+
+// The input a quantity is given as, if it is one.
+std::optional<Input> InputOf(Shown q) {
+    switch (q) {
+        case Shown::p: return Input::p;
+        case Shown::T: return Input::T;
+        case Shown::h: return Input::h;
+        case Shown::s: return Input::s;
+        default: return std::nullopt;
+    }
+}
+
+// The state's value of a quantity, in SI.
+double SiValue(const IF97::Point& pt, Shown q) {
+    const IF97::State& st = pt.state;
+    switch (q) {
+        case Shown::T: return st.T;
+        case Shown::p: return st.p;
+        case Shown::h: return st.h;
+        case Shown::s: return st.s;
+        case Shown::u: return pt.u;
+        case Shown::v: return st.v;
+        case Shown::rho: return st.rho;
+        case Shown::cp: return st.cp;
+        case Shown::cv: return st.cv;
+        case Shown::w: return st.w;
+        case Shown::mu: return st.mu;
+        case Shown::k: return st.k;
+    }
+    return NAN;
+}
+
 class If97Request {
 public:
-    explicit If97Request(const If97Args& a)
-        : p_(a.pUnit, "--p-unit", Quantity::Pressure, "MPa"),
-          t_(a.tUnit, "--T-unit", Quantity::Temp, "K"),
-          h_(a.hUnit, "--h-unit", Quantity::SpEnergy, "kJ/kg"),
-          s_(a.sUnit, "--s-unit", Quantity::SpEnergyPerDeg, "kJ/kg-K") {
+    explicit If97Request(const If97Args& a) {
+        std::optional<IF97::System> system;
+        if (!a.system.empty()) system = static_cast<IF97::System>(Chosen(Steam::SystemFromWord(a.system)));
+        for (Shown q : IF97::kShown) units_.emplace_back(q, UnitName(a, q, system));
+        UnitOption& p = units_[Index(Shown::p)].option;
+        p.atmospherePa = RequireAtmosphere(a.atm, p.unit, p.unit->gauge).pascals;
+        // Refusals in the units asked for; SI's own wording where a unit is SI's.
+        auto scale = [&](IF97::Units::Scale& to, Shown q) {
+            const UnitOption& o = Unit(q).option;
+            if (o.unit != o.si) to = {o.name(), [o](double v) { return o.FromSi(v); }};
+        };
+        scale(wording_.p, Shown::p);
+        scale(wording_.T, Shown::T);
+        scale(wording_.h, Shown::h);
+        scale(wording_.s, Shown::s);
         std::vector<Input> given;
         for (Input i : IF97::kInputs)
             if (!a[i].empty()) given.push_back(i);
@@ -71,47 +155,46 @@ public:
         for (std::size_t i = 0; i < 2; ++i)
             in[i] = ToSi(inputs[i], RequireNumber(texts[i], std::string("--") + IF97::InputName(inputs[i])));
         const IF97::Point pt = IF97::FromPair(pair_, in[0], in[1]);
-        if (!pt.ok()) throw UsageError(pt.error);
+        if (!pt.ok()) throw UsageError(IF97::Words(pt.failure, wording_));
         // The given values as given: converted there and back they could differ in the last digit.
         std::array<double, 5> given;
         given.fill(NAN);
         for (std::size_t i = 0; i < 2; ++i) given[Index(inputs[i])] = zel::ParseNumber(texts[i]).value_or(NAN);
-        return Shown(pt, given);
+        return Answered(pt, given);
     }
 
 private:
+    const ShownUnit& Unit(Shown q) const { return units_[Index(q)]; }
+
     double ToSi(Input what, double v) const {
         switch (what) {
-            case Input::p: return p_.ToSi(v);
-            case Input::T: return t_.ToSi(v);
-            case Input::h: return h_.ToSi(v);
-            case Input::s: return s_.ToSi(v);
+            case Input::p: return Unit(Shown::p).option.ToSi(v);
+            case Input::T: return Unit(Shown::T).option.ToSi(v);
+            case Input::h: return Unit(Shown::h).option.ToSi(v);
+            case Input::s: return Unit(Shown::s).option.ToSi(v);
             case Input::x: return v;
         }
         return v;
     }
 
-    Answer Shown(const IF97::Point& pt, const std::array<double, 5>& given) const {
-        auto or_ = [&](Input what, double computed) {
-            return std::isfinite(given[Index(what)]) ? given[Index(what)] : computed;
-        };
-        const IF97::State& st = pt.state;
+    Answer Answered(const IF97::Point& pt, const std::array<double, 5>& given) const {
         struct Row {
             const char* key;
             double value;
             std::string unit;
         };
-        const std::vector<Row> rows{
-            {"T", or_(Input::T, t_.FromSi(st.T)), t_.name()}, {"p", or_(Input::p, p_.FromSi(st.p)), p_.name()},
-            {"h", or_(Input::h, h_.FromSi(st.h)), h_.name()}, {"s", or_(Input::s, s_.FromSi(st.s)), s_.name()},
-            {"u", h_.FromSi(pt.u), h_.name()},                {"v", st.v, "m3/kg"},
-            {"rho", st.rho, "kg/m3"},                         {"cp", s_.FromSi(st.cp), s_.name()},
-            {"cv", s_.FromSi(st.cv), s_.name()},              {"w", st.w, "m/s"},
-            {"mu", st.mu, "Pa.s"},                            {"k", st.k, "W/m-K"},
-            {"x", pt.x >= 0 ? or_(Input::x, pt.x) : NAN, ""},
-        };
+        std::vector<Row> rows;
+        for (Shown q : IF97::kShown) {
+            const std::optional<Input> input = InputOf(q);
+            const bool asGiven = input && std::isfinite(given[Index(*input)]);
+            rows.push_back(
+                {IF97::ShownKey(q), asGiven ? given[Index(*input)] : Unit(q).FromSi(SiValue(pt, q)), Unit(q).name});
+        }
+        rows.push_back(
+            {"x", pt.x >= 0 ? (std::isfinite(given[Index(Input::x)]) ? given[Index(Input::x)] : pt.x) : NAN, ""});
         auto text = [](double v) { return std::isfinite(v) ? Vocabulary::ExactText(v, 9) : std::string(); };
         Answer a;
+        const IF97::State& st = pt.state;
         const std::string phase = IF97::PhaseName(pt.phase);
         std::ostringstream out;
         out << "IAPWS-IF97, region " << st.region << ", " << phase << "\n";
@@ -134,7 +217,8 @@ private:
         return a;
     }
 
-    UnitOption p_, t_, h_, s_;
+    std::vector<ShownUnit> units_;  // in the order of IF97::kShown
+    IF97::Units wording_;
     IF97::Pair pair_ = IF97::Pair::pT;
     std::vector<std::optional<std::string>> fixed_;
 };
@@ -153,6 +237,15 @@ void RunIf97(const If97Args& a) {
     PrintAnswer(request.Calculate(values), If97Request::CsvHeader());
 }
 
+// A system's units in the order of the rows, each once: "psia, F, Btu/lb ...".
+std::string SystemUnitsText(std::optional<IF97::System> system) {
+    std::vector<std::string> names;
+    for (Shown q : IF97::kShown)
+        if (std::find(names.begin(), names.end(), IF97::UnitOf(q, system)) == names.end())
+            names.push_back(IF97::UnitOf(q, system));
+    return Join(names, ", ");
+}
+
 }  // namespace
 
 void AddIf97Command(CLI::App& app) {
@@ -163,10 +256,28 @@ void AddIf97Command(CLI::App& app) {
     c->add_option("--h", (*a)[Input::h], "Specific enthalpy (kJ/kg unless --h-unit)");
     c->add_option("--s", (*a)[Input::s], "Specific entropy (kJ/kg-K unless --s-unit)");
     c->add_option("--x", (*a)[Input::x], "Vapour quality of wet steam, 0 to 1");
-    c->add_option("--p-unit", a->pUnit, "An absolute pressure unit: MPa, bar, psia, kPa ... (default MPa)");
-    c->add_option("--T-unit", a->tUnit, "K, C, F or R (default K)");
-    c->add_option("--h-unit", a->hUnit, "kJ/kg, Btu/lb, kcal/kg ... (default kJ/kg); also u");
-    c->add_option("--s-unit", a->sUnit, "kJ/kg-K, Btu/lb-F ... (default kJ/kg-K); also cp and cv");
+    c->add_option(
+        "--units", a->system,
+        "english, si or metric: every unit at once, as the Steam page's unit systems (default: SI, as below)");
+    // Each quantity's unit option: its default without --units, and what it also sets.
+    const std::pair<Shown, const char*> unitHelp[] = {
+        {Shown::p, "An absolute or gauge pressure unit: MPa (default), bar, psia, psig, kPa ..."},
+        {Shown::T, "K (default), C, F or R"},
+        {Shown::h, "kJ/kg (default), Btu/lb, kcal/kg ...; also u"},
+        {Shown::s, "kJ/kg-K (default), Btu/lb-F ...; also cp and cv"},
+        {Shown::u, "Internal energy: --h-unit's unless given"},
+        {Shown::v, "Specific volume: m3/kg (default), ft3/lb, cm3/g ..."},
+        {Shown::rho, "Density: kg/m3 (default), lb/ft3, g/cm3 ..."},
+        {Shown::cp, "--s-unit's unless given"},
+        {Shown::cv, "--s-unit's unless given"},
+        {Shown::w, "Speed of sound: m/s (default), ft/s ..."},
+        {Shown::mu, "Viscosity: Pa.s (default), cP, lb/ft-s ..."},
+        {Shown::k, "Thermal conductivity: W/m-K (default), Btu/h-ft-F, kcal/h-m-C ..."},
+    };
+    for (const auto& [q, help] : unitHelp) c->add_option(UnitOptionName(q), a->units[Index(q)], help);
+    c->add_option("--atm", a->atm,
+                  "The atmosphere of a gauge --p-unit: \"14.2 psia\", 98kPa, or a number in its absolute unit "
+                  "(default 1 atm)");
     c->add_option("--input", a->input, "Read the values given as - from this file, one state a line");
     RefuseEmptyValues(*c);
     AddJsonFlag(*c);
@@ -174,14 +285,27 @@ void AddIf97Command(CLI::App& app) {
     using IF97::LimitText;
     c->footer(
         "Pairs: " + IF97::PairsText("and") + "; for example zel if97 --p 10 --h 3000.\n" +
-        "Range: " + IF97::RangeText() + " (region 5),\n" +
-        "from " + LimitText(IF97::kPmin * 1e6) + " Pa (" + LimitText(IF97::kPmin) +
-        " MPa); below, the vapour is the ideal gas and the equations are not used;\n" +
+        "Range: " + IF97::RangeText() + " (region 5),\n" + "from " + LimitText(IF97::kPmin * 1e6) + " Pa (" +
+        LimitText(IF97::kPmin) + " MPa); below, the vapour is the ideal gas and the equations are not used;\n" +
         "wet steam (x) on the saturation line, " + LimitText(IF97::kPtriple * 1e6) + " Pa to " + LimitText(IF97::kPc) +
-        " MPa (" + LimitText(IF97::kTmin) + " K to " + LimitText(IF97::kTc) + " K).\n"
+        " MPa (" + LimitText(IF97::kTmin) + " K to " + LimitText(IF97::kTc) +
+        " K).\n"
         "Gives T, p, h, s, u, v, rho, cp, cv, w (speed of sound), mu (IAPWS 2008), k (IAPWS 2011), x, the region\n"
         "(1 to 5; 4 is wet steam) and the phase; a mixture has no cp, cv, w, mu or k, and a single phase no x\n"
-        "(- in text, null in JSON, empty in CSV). v, rho, w, mu and k are in SI units.\n"
+        "(- in text, null in JSON, empty in CSV).\n"
+        "Units: " +
+        SystemUnitsText(std::nullopt) +
+        " unless asked for;\n"
+        "--units english: " +
+        SystemUnitsText(IF97::System::English) +
+        ";\n"
+        "--units si: " +
+        SystemUnitsText(IF97::System::Si) +
+        ";\n"
+        "--units metric: " +
+        SystemUnitsText(IF97::System::Metric) +
+        ".\n"
+        "A unit option beats --units; refusals are in the units asked for.\n"
         "Batch: a value given as - is read from each line of standard input (or --input), in the order\n"
         "p, T, h, s, x, separated by blanks, a comma or a tab: zel if97 --p - --h - < states.txt");
     c->callback([a] { RunIf97(*a); });

@@ -26,7 +26,7 @@ struct LineArgs : PageFlowOptions {
     std::vector<std::string> fittings;
     std::string fittingList;  // a batch column: fittings separated by ';'
     bool gas = false;
-    std::string molecularWeight, temperature, inletPressure, outletPressure, z;
+    std::string molecularWeight, temperature, inletPressure, outletPressure, z, atm;
 };
 
 // A number the engine takes only above 0.
@@ -130,6 +130,7 @@ struct Common {
         : pipe(ChoosePipe(a)),
           length(a.lengthUnit, "--length-unit", Vocabulary::Quantity::Length, "ft"),
           pressure(a.pressureUnit, "--pressure-unit", Vocabulary::Quantity::Pressure, "psia", true) {
+        pressure.atmospherePa = RequireAtmosphere(a.atm, pressure.unit, pressure.unit->gauge).pascals;
         if (a.length.empty()) throw UsageError("--length is required");
         lengthShown = RequireNumber(a.length, "--length");
         if (lengthShown < 0) throw UsageError("--length must not be below 0");
@@ -235,13 +236,13 @@ Answer Gas(const LineArgs& a, const Common& c, Answer out, std::ostringstream& t
     line.z = a.z.empty() ? 1 : Positive(a.z, zel::Field::Z);
     line.temperatureR = temperature.ToSi(RequireNumber(a.temperature, "--temperature"));
     const Vocabulary::Result inlet = Vocabulary::Convert(RequireNumber(a.inletPressure, "--inlet-pressure"),
-                                                         *pressure.unit, *pressure.si, {true});
+                                                         *pressure.unit, *pressure.si, pressure.Exact());
     if (!inlet.error.empty()) throw UsageError("--inlet-pressure: " + inlet.error);
     line.inletPsia = inlet.value;
     const double flow = a.flow.empty() ? 0 : Positive(a.flow, zel::Field::Flow);
     if (a.flow.empty()) {
         const Vocabulary::Result outlet = Vocabulary::Convert(RequireNumber(a.outletPressure, "--outlet-pressure"),
-                                                              *pressure.unit, *pressure.si, {true});
+                                                              *pressure.unit, *pressure.si, pressure.Exact());
         if (!outlet.error.empty()) throw UsageError("--outlet-pressure: " + outlet.error);
         line.outletPsia = outlet.value;
         if (!(line.outletPsia > 0)) throw UsageError("--outlet-pressure must be above 0 absolute");
@@ -252,7 +253,7 @@ Answer Gas(const LineArgs& a, const Common& c, Answer out, std::ostringstream& t
     const double inletDensity = Line::InletDensity(line);
     const std::string flowName = PressureDrop::kFlowUnits[static_cast<std::size_t>(c.flowUnit)];
     auto flowShown = [&](double lbPerHr) { return Line::PageFlowOf(lbPerHr, inletDensity, c.flowUnit); };
-    auto absolute = [&](double psia) { return Vocabulary::Convert(psia, *pressure.si, *pressure.unit, {true}).value; };
+    auto absolute = [&](double psia) { return pressure.FromSi(psia); };
     if (r.refusal == Line::Refusal::Chokes)
         throw LineRefused(r, "at most " + Shown(flowShown(r.chokedFlowLbPerHr)) + " " + flowName);
     if (r.refusal == Line::Refusal::BelowChoke)
@@ -327,6 +328,7 @@ std::string* Column(LineArgs& a, const std::string& name) {
         {"z", &LineArgs::z},
         {"length-unit", &LineArgs::lengthUnit},
         {"pressure-unit", &LineArgs::pressureUnit},
+        {"atm", &LineArgs::atm},
         {"temperature-unit", &LineArgs::temperatureUnit}};
     return OptionColumn(a, name, columns);
 }
@@ -358,7 +360,10 @@ void AddLineCommands(CLI::App& app) {
     c->add_option("--fitting", a->fittings, "A fitting and its count, as \"90 elbow:4\" (repeat; see 'zel fittings')");
     AddVelocityUnitOption(*c, *a);
     c->add_option("--pressure-unit", a->pressureUnit,
-                  "For the drops and a gas's pressures: psi (default), kPa, bar, psig ... (gauge: 1 atm)");
+                  "For the drops and a gas's pressures: psi (default), kPa, bar, psig ...");
+    c->add_option("--atm", a->atm,
+                  "The atmosphere of a gauge --pressure-unit: \"14.2 psia\", 98kPa, or a number in its absolute unit "
+                  "(default 1 atm)");
     c->add_flag("--gas", a->gas, "A gas line: the isothermal compressible flow equation");
     c->add_option("--molecular-weight", a->molecularWeight, "Gas molecular weight (kg/kmol)");
     c->add_option("--temperature", a->temperature, "Gas temperature");

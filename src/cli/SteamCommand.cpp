@@ -9,6 +9,7 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/UnitOptions.h"
 #include "engine/steam/SteamReference.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
@@ -43,8 +44,12 @@ public:
         pu_ = Chosen(Steam::PressureUnitFromWord(a.prUnit));
         system_ = Chosen(Steam::SystemFromWord(a.system));
         if (const zel::Refusal r = Steam::AtmRefusal(pu_); r && !a.atm.empty()) throw Refused(r);
-        if (!a.atm.empty()) RequireNumber(a.atm, "--atm");
-        atm_ = a.atm;
+        // The page's box takes the atmosphere in the pressure unit's absolute unit (psia for psig): a number as typed,
+        // a pressure with its unit converted to it.
+        const Vocabulary::Unit* absolute = Vocabulary::Find(
+            Steam::kPrUnitVocabulary[static_cast<std::size_t>(pu_ - pu_ % 2)], Vocabulary::Quantity::Pressure);
+        const Vocabulary::Atmosphere atm = RequireAtmosphere(a.atm, absolute, true);
+        if (!a.atm.empty()) atm_ = atm.bare ? a.atm : Vocabulary::ExactText(atm.inBare);
         reference_ = a.reference;
         compare_ = a.compare;
         // Fixed values, and where each line's values go: a "-" takes the next value of the line.
@@ -253,7 +258,8 @@ void AddSteamCommand(CLI::App& app) {
                       "psia, psig, atm a, atm g, Bars a, Bars g, kPa a, kPa g, kg/cm2 a or kg/cm2 g (default psia)");
     steam->add_option("--units", a->system, "Output units: english, si or metric (default english)");
     steam->add_option("--atm", a->atm,
-                      "Atmospheric pressure for a gauge unit, in that unit's base (default 14.696 psia)");
+                      "Atmospheric pressure for a gauge unit: a number in that unit's absolute unit, or a pressure "
+                      "with its unit, \"14.2 psia\" (default 14.696 psia)");
     steam->add_option("--input", a->input, "Read the values marked - from this file instead of standard input");
     RefuseEmptyValues(*steam);
     steam->add_flag("--reference", a->reference,

@@ -27,6 +27,18 @@ int MaterialItem(const std::string& material, const std::string& roughness) {
     return Chosen(PressureDrop::MaterialFrom(material.empty() ? std::nullopt : std::optional(material), feet));
 }
 
+Vocabulary::Atmosphere RequireAtmosphere(const std::string& atm, const Vocabulary::Unit* bare, bool gaugeGiven) {
+    if (atm.empty()) return {};
+    if (!gaugeGiven) {
+        std::string names;
+        for (const std::string& n : Vocabulary::GaugeNames()) names += (names.empty() ? "" : ", ") + n;
+        throw UsageError("--atm applies to gauge pressure units only (" + names + ")");
+    }
+    Vocabulary::Atmosphere a = Vocabulary::ReadAtmosphere(atm, bare);
+    if (!a) throw UsageError("--atm " + a.error);
+    return a;
+}
+
 UnitOption::UnitOption(const std::string& name, const char* option, Vocabulary::Quantity quantity,
                        const char* siName, bool gaugeAllowed)
     : shown(zel::Trim(name)) {
@@ -39,7 +51,7 @@ UnitOption::UnitOption(const std::string& name, const char* option, Vocabulary::
 }
 
 double UnitOption::ToSi(double v) const {
-    const Vocabulary::Result r = Vocabulary::Convert(v, *unit, *si, {true});
+    const Vocabulary::Result r = Vocabulary::Convert(v, *unit, *si, Exact());
     if (!r.error.empty()) throw UsageError(Vocabulary::ExactText(v) + " " + shown + " is " + r.error);
     return r.value;
 }

@@ -46,6 +46,7 @@ struct ConvertArgs {
     std::string value, from, to, property, input, atm;
     bool exact = false;
     int digits = 0;
+    bool atmWhereGauge = false;  // --atm for the pairs that have a gauge unit, and no refusal for the others
 };
 
 // The Units page set up for one pair of units; each value is typed into its box as a user would. Units the page
@@ -65,15 +66,9 @@ public:
         }
         from_ = &RequireUnit(property, a.from, known);
         to_ = &RequireUnit(property, a.to);
-        if (!a.atm.empty()) {
-            if (!from_->gauge && !to_->gauge)
-                throw UsageError("--atm applies to gauge pressure units only (psig, barg, kPag, MPag, kg/cm2g, atmg)");
-            const auto pa = Vocabulary::PressureInPascals(a.atm);
-            if (!pa || *pa <= 0)
-                throw UsageError("--atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" +
-                                 a.atm + "'");
-            options_.atmospherePa = *pa;
-        }
+        // A number without a unit is in FROM's gauge unit (TO's when only TO is one), on its absolute scale.
+        options_.atmospherePa =
+            RequireAtmosphere(a.atm, from_->gauge ? from_ : to_, from_->gauge || to_->gauge || a.atmWhereGauge).pascals;
         options_.exact = exact_;
         byPage_ = !exact_ && from_->catalogueUnit >= 0 && to_->catalogueUnit >= 0;
         if (byPage_) {
@@ -161,6 +156,44 @@ void RunConvert(const ConvertArgs& a) {
         return;
     }
     PrintAnswer(converter.Convert(a.value), Converter::CsvHeader());
+}
+
+// Mixed units in one batch: each line a CSV record value,from,to, answered as `zel convert VALUE FROM TO` with the
+// command line's options; a first record "value,from,to" is a header. A unit name with a comma is quoted.
+void RunPairs(ConvertArgs given) {
+    // Checked once, and with its unit: a bare number would be read in each line's own unit.
+    if (!given.atm.empty()) RequireAtmosphere(given.atm, nullptr, true);
+    given.atmWhereGauge = true;
+    std::unique_ptr<std::istream> file;
+    LineReader lines(InputStream(given.input, file), InputName(given.input));
+    // Lines of one pair in a row share its converter: the page is set up once for them.
+    std::unique_ptr<Converter> converter;
+    ConvertArgs pair = given;
+    bool first = true;
+    auto row = [&](const std::string& line) {
+        std::vector<std::string> fields = ParseCsvLine(line);
+        for (std::string& f : fields) f = zel::Trim(f);
+        if (std::exchange(first, false) && fields.size() == 3 && zel::Lower(fields[0]) == "value" &&
+            zel::Lower(fields[1]) == "from" && zel::Lower(fields[2]) == "to") {
+            Answer header;  // answered as a blank line is, so that the lines still match
+            header.json = {{"line", lines.number()}};
+            header.csv.resize(Converter::CsvHeader().size());
+            return header;
+        }
+        if (fields.size() != 3)
+            throw UsageError("expected value,from,to; got " + std::to_string(fields.size()) + " field" +
+                             (fields.size() == 1 ? "" : "s"));
+        for (std::size_t i : {1, 2})
+            if (fields[i].empty()) throw UsageError(std::string(i == 1 ? "FROM" : "TO") + " is empty");
+        if (!converter || fields[1] != pair.from || fields[2] != pair.to) {
+            converter.reset();
+            pair.from = fields[1];
+            pair.to = fields[2];
+            converter = std::make_unique<Converter>(pair);
+        }
+        return converter->Convert(fields[0]);
+    };
+    Worsen(RunBatch(lines, {Converter::CsvHeader(), row}));
 }
 
 }  // namespace
@@ -255,16 +288,16 @@ void AddUnitsCommands(CLI::App& app) {
 
     auto args = std::make_shared<ConvertArgs>();
     CLI::App* convert = app.add_subcommand("convert", "Convert a value between two units, as the Units page does");
-    convert
-        ->add_option("VALUE", args->value,
-                     "The number to convert (negative values as they are: -40); - reads one value a line from "
-                     "standard input")
-        ->required();
-    convert->add_option("FROM", args->from, "The unit of the value: a display name or an alias, case ignored")
-        ->required();
-    convert->add_option("TO", args->to, "The wanted unit, of the same property")->required();
+    // Required unless a batch names its own units (checked in the callback, in CLI11's words).
+    convert->add_option("VALUE", args->value,
+                        "The number to convert (negative values as they are: -40); - reads one value a line from "
+                        "standard input, or value,from,to lines when FROM and TO are not given");
+    convert->add_option("FROM", args->from, "The unit of the value: a display name or an alias, case ignored");
+    convert->add_option("TO", args->to, "The wanted unit, of the same property");
     convert->add_option("--property", args->property, "The property, when FROM alone would pick another");
-    convert->add_option("--input", args->input, "Read the values from this file, one a line (VALUE is then -)");
+    convert->add_option("--input", args->input,
+                        "Read the values from this file, one a line (VALUE is then -); without VALUE FROM TO, "
+                        "value,from,to lines");
     convert->add_flag("--exact", args->exact,
                       "Every factor from its definition instead of the Units page's tables, and the result in full "
                       "(the shortest text that reads back as the same number)");
@@ -273,7 +306,8 @@ void AddUnitsCommands(CLI::App& app) {
                      "N significant digits of the exact result, trailing zeros kept (implies --exact)")
         ->check(CLI::Range(1, 17));
     convert->add_option("--atm", args->atm,
-                        "The atmosphere for a gauge pressure (psig, barg, kPag ...), with its unit (default 1 atm)");
+                        "The atmosphere for a gauge pressure (psig, barg, kPag ...): \"14.2 psia\", 98kPa, or a "
+                        "number in the gauge unit's absolute unit (default 1 atm)");
     RefuseEmptyValues(*convert);
     AddJsonFlag(*convert);
     AddCsvFlag(*convert);
@@ -284,8 +318,17 @@ void AddUnitsCommands(CLI::App& app) {
         "Gauge pressures add the atmosphere of --atm; standard gas volumes: Nm3 at 0 °C and 1 atm, Sm3 at 15 °C\n"
         "and 1 atm, scf at 60 °F and 14.696 psia.\n"
         "JSON: property, from, to, result (the shown text), value and result_value (numbers; null if not a number).\n"
-        "Batch: zel convert - in ft < values.txt   (one answer a line; a refused line gives an empty line)");
-    convert->callback([args] { RunConvert(*args); });
+        "Batch: zel convert - in ft < values.txt   (one answer a line; a refused line gives an empty line)\n"
+        "Mixed units: zel convert --input pairs.csv   (value,from,to a line, as CSV; - reads standard input; --atm\n"
+        "with its unit, for the gauge lines)");
+    convert->callback([args] {
+        // No units given: the lines name their own (zel convert --input FILE, or zel convert - from standard input).
+        const bool noValue = args->value == "-" || (args->value.empty() && !args->input.empty());
+        if (noValue && args->from.empty() && args->to.empty()) return RunPairs(*args);
+        for (const auto& [name, given] : {std::pair{"VALUE", &args->value}, {"FROM", &args->from}, {"TO", &args->to}})
+            if (given->empty()) throw CLI::RequiredError(name);
+        RunConvert(*args);
+    });
 }
 
 }  // namespace zelcli

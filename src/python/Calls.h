@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/numeric/NameText.h"
@@ -22,6 +23,8 @@ namespace py = pybind11;
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Array = py::array_t<double, py::array::c_style | py::array::forcecast>;
+// What zel takes as a text and Python also as a number (atm): PageCalls.h types the number as a text.
+using Entry = std::variant<std::string, double>;
 
 // Refused elements: how many, and the first one's reason (the call warns once).
 struct Refusals {

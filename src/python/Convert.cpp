@@ -8,12 +8,14 @@
 
 #include "engine/numeric/NumberText.h"
 #include "engine/numeric/ShownValue.h"
+#include "engine/units/Atmosphere.h"
 #include "engine/units/PairScale.h"
 #include "engine/units/Quantity.h"
 #include "engine/units/QuantityGuess.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/Vocabulary.h"
 #include "python/Kernels.h"
+#include "python/PageCalls.h"
 #include "python/Words.h"
 
 namespace zelpy {
@@ -38,13 +40,12 @@ Vocabulary::UnitPair RequirePair(const std::optional<std::string>& property, con
 }
 
 // The atmosphere of a gauge pressure: 1 atm, or the one given, which only a gauge unit takes.
-double AtmospherePa(const std::optional<std::string>& atm, const Vocabulary::UnitPair& pair) {
+double AtmospherePa(const std::optional<Entry>& atm, const Vocabulary::UnitPair& pair) {
     if (!atm) return Definitions::kAtm;
     if (const zel::Refusal r = Vocabulary::AtmRefusal(*pair.from, *pair.to)) Refuse(r);
-    const auto pa = Vocabulary::PressureInPascals(*atm);
-    if (!pa || *pa <= 0)
-        Refuse("atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '" + *atm + "'");
-    return *pa;
+    const Vocabulary::Atmosphere a = Vocabulary::ReadAtmosphere(Typed(*atm), pair.Gauge());
+    if (!a) Refuse(zel::FieldKey(zel::Field::Atm) + " " + a.error);
+    return a.pascals;
 }
 
 // The values a scale could not give (a result not finite), refused and NaN.
@@ -83,7 +84,7 @@ void ConvertEach(const double* v, double* out, std::size_t from, std::size_t to,
 // The result of each value (NaN where refused), or the texts the Units page shows.
 py::tuple Convert(const Array& values, const std::string& from, const std::string& to,
                   const std::optional<std::string>& property, bool exact, int digits, bool text,
-                  const std::optional<std::string>& atm, bool rounded) {
+                  const std::optional<Entry>& atm, bool rounded) {
     const Vocabulary::UnitPair pair = RequirePair(property, from, to);
     const Vocabulary::Unit &a = *pair.from, &b = *pair.to;
     const Vocabulary::Options options{exact || digits > 0, AtmospherePa(atm, pair)};
@@ -102,15 +103,18 @@ py::tuple Convert(const Array& values, const std::string& from, const std::strin
             ConvertEach(v, out, from, to, a, b, options, refused);
         else if (!scale->Apply(v + from, out + from, to - from))
             RefuseNotFinite(v, out, from, to, refused);
-        if (digits > 0)  // digits: as zel prints them, read back
+        if (digits > 0) {  // digits: the text zel prints, and its number read back
+            for (std::size_t i = from; i < to; ++i) {
+                if (std::isnan(out[i])) continue;
+                std::string shown = zel::SignificantText(out[i], digits);
+                out[i] = std::strtod(shown.c_str(), nullptr);
+                if (text) texts[i] = std::move(shown);
+            }
+        } else if (text) {
             for (std::size_t i = from; i < to; ++i)
-                if (std::isfinite(out[i])) out[i] = std::strtod(Vocabulary::ExactText(out[i], digits).c_str(), nullptr);
-        if (text)
-            for (std::size_t i = from; i < to; ++i)
-                texts[i] = std::isnan(out[i]) ? ""
-                           : options.exact    ? Vocabulary::ExactText(out[i], digits)
-                                              : zel::GeneralText(out[i]);
-        else if (rounded && !options.exact)
+                if (!std::isnan(out[i]))
+                    texts[i] = options.exact ? Vocabulary::ExactText(out[i]) : zel::GeneralText(out[i]);
+        } else if (rounded && !options.exact)
             zel::ShowValues(out + from, to - from);
     });
     if (text) return py::make_tuple(texts, refused.count, refused.first);

@@ -1,42 +1,74 @@
-// if97: the standard's states from a pair, over two flat arrays of the same length, in the units asked for.
+// if97: the standard's states from a pair, over two flat arrays of the same length, in the units asked for (a gauge
+// pressure from the atmosphere given).
 #include <optional>
 #include <string>
 
 #include "engine/if97/If97States.h"
 #include "engine/if97/Pair.h"
-#include "engine/units/PairScale.h"
+#include "engine/if97/Ranges.h"
+#include "engine/numeric/NameText.h"
+#include "engine/units/Atmosphere.h"
 #include "engine/units/Quantity.h"
+#include "engine/units/QuantityGuess.h"
 #include "engine/units/Vocabulary.h"
 #include "python/Kernels.h"
+#include "python/PageCalls.h"
+#include "python/Words.h"
 
 namespace zelpy {
 namespace {
 using Vocabulary::Quantity;
 
-// A unit of the standard's quantities and its SI unit, converted as zel if97 converts (by definitions): the same
-// doubles it prints.
+// A unit of one of the standard's quantities, converted to and from its SI unit as zel if97 converts (by
+// definitions; a gauge pressure from the atmosphere): the same doubles it prints.
 struct Scale {
-    Vocabulary::ExactScale in, out;
+    const Vocabulary::Unit* unit = nullptr;
+    const Vocabulary::Unit* si = nullptr;
+    std::string shown;  // as given: "C", "psig"
+    Vocabulary::Options options{.exact = true};
+
+    // The value in SI; NaN and why where the unit cannot have it (below absolute zero, below vacuum).
+    double ToSi(double v, std::string& why) const {
+        const Vocabulary::Result r = Vocabulary::Convert(v, *unit, *si, options);
+        if (r.error.empty()) return r.value;
+        why = Vocabulary::ExactText(v) + " " + shown + " is " + r.error;
+        return kNaN;
+    }
+    double FromSi(double v) const { return unit == si ? v : Vocabulary::Convert(v, *si, *unit, options).value; }
+    // How a refusal writes the quantity: in this unit, or SI's own words where it is SI.
+    void Words(IF97::Units::Scale& scale) const {
+        if (unit != si) scale = {shown, [this](double v) { return FromSi(v); }};
+    }
 };
 
 Scale ScaleFor(const std::string& name, Quantity q, const char* si, const char* what) {
     const Vocabulary::Lookup found = Vocabulary::Require(name, q);
     if (!found.unit) Refuse(std::string(what) + ": " + found.error);
-    if (found.unit->gauge) Refuse(std::string(what) + ": a gauge pressure needs an atmosphere; give an absolute unit");
-    const Vocabulary::Unit* siUnit = Vocabulary::Find(si, q);
-    return {{found.unit, siUnit}, {siUnit, found.unit}};
+    return {found.unit, Vocabulary::Find(si, q), std::string(zel::Trim(name))};
 }
 
 }  // namespace
 
 py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const std::string& pUnit,
-               const std::string& tUnit, const std::string& hUnit, const std::string& sUnit) {
-    const std::optional<IF97::Pair> pair = IF97::PairNamed(pairName);
-    if (!pair) Refuse("give two of p, T, h, s and x, as one of the pairs " + IF97::PairsText());
-    const Scale P = ScaleFor(pUnit, Quantity::Pressure, "MPa", "p_unit");
+               const std::string& tUnit, const std::string& hUnit, const std::string& sUnit,
+               const std::optional<Entry>& atm) {
+    Scale P = ScaleFor(pUnit, Quantity::Pressure, "MPa", "p_unit");
     const Scale T = ScaleFor(tUnit, Quantity::Temp, "K", "T_unit");
     const Scale H = ScaleFor(hUnit, Quantity::SpEnergy, "kJ/kg", "h_unit");
     const Scale S = ScaleFor(sUnit, Quantity::SpEnergyPerDeg, "kJ/kg-K", "s_unit");
+    if (atm) {
+        if (const zel::Refusal r = Vocabulary::AtmRefusal(*P.unit, *P.unit)) Refuse(r);
+        const Vocabulary::Atmosphere a = Vocabulary::ReadAtmosphere(Typed(*atm), P.unit);
+        if (!a) Refuse(zel::FieldKey(zel::Field::Atm) + " " + a.error);
+        P.options.atmospherePa = a.pascals;
+    }
+    IF97::Units wording;
+    P.Words(wording.p);
+    T.Words(wording.T);
+    H.Words(wording.h);
+    S.Words(wording.s);
+    const std::optional<IF97::Pair> pair = IF97::PairNamed(pairName);
+    if (!pair) Refuse("give two of p, T, h, s and x, as one of the pairs " + IF97::PairsText());
     // Each input's scale (none for the quality) and its column among the results.
     auto scale = [&](IF97::Input in) {
         const Scale* scales[] = {&P, &T, &H, &S, nullptr};
@@ -57,16 +89,36 @@ py::tuple If97(const std::string& pairName, const Array& first, const Array& sec
     Chunked(n, 32768, [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const double x = a[i], y = b[i];
+            std::string why;
+            const double siA = scaleA->ToSi(x, why);
+            const double siB = why.empty() && scaleB ? scaleB->ToSi(y, why) : y;
+            if (!why.empty()) {
+                refused.Add(why);
+                columns.Missing(i);
+                continue;
+            }
             const std::size_t trapped = traps.count;
-            const IF97::Point pt = IF97::FromPair(*pair, scaleA->in(x), scaleB ? scaleB->in(y) : y);
+            const IF97::Point pt = IF97::FromPair(*pair, siA, siB);
             if (!pt.ok() || traps.count != trapped) {
-                refused.Add(pt.ok() ? traps.first : pt.error);
+                refused.Add(pt.ok() ? traps.first : IF97::Words(pt.failure, wording));
                 columns.Missing(i);
                 continue;
             }
             const IF97::State& s = pt.state;
-            double row[] = {T.out(s.T),  P.out(s.p),  H.out(s.h), S.out(s.s), H.out(pt.u), s.v, s.rho, S.out(s.cp),
-                            S.out(s.cv), s.w, s.mu, s.k, pt.x >= 0 ? pt.x : kNaN, static_cast<double>(s.region)};
+            double row[] = {T.FromSi(s.T),
+                            P.FromSi(s.p),
+                            H.FromSi(s.h),
+                            S.FromSi(s.s),
+                            H.FromSi(pt.u),
+                            s.v,
+                            s.rho,
+                            S.FromSi(s.cp),
+                            S.FromSi(s.cv),
+                            s.w,
+                            s.mu,
+                            s.k,
+                            pt.x >= 0 ? pt.x : kNaN,
+                            static_cast<double>(s.region)};
             // The given values as given, as zel if97 shows them: converted there and back they could differ in the
             // last digit. A quality given stays NaN where the state has none (a single phase).
             row[column(inA)] = x;

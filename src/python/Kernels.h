@@ -17,7 +17,7 @@ namespace zelpy {
 // Convert.cpp: the Units page's conversion and the vocabulary.
 py::tuple Convert(const Array& values, const std::string& from, const std::string& to,
                   const std::optional<std::string>& property, bool exact, int digits, bool text,
-                  const std::optional<std::string>& atm, bool rounded);
+                  const std::optional<Entry>& atm, bool rounded);
 std::vector<std::string> Units(const std::optional<std::string>& property);
 // For the tests: the shown values found fast against those found through the text; how many differ (0).
 std::size_t ShownDisagreements(const Array& values);
@@ -25,7 +25,7 @@ std::size_t ShownDisagreements(const Array& values);
 // Steam.cpp: the Steam page's calculation.
 py::tuple SteamStates(const std::string& mode, const Array& first, const std::optional<Array>& second,
                       const std::string& tempUnit, const std::string& prUnit, const std::string& system,
-                      const std::optional<double>& atm);
+                      const std::optional<Entry>& atm);
 
 // Pdrop.cpp: the Pressure Drop page's pass.
 py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const Array& viscosity,
@@ -35,6 +35,7 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
 
 // If97.cpp: the standard's states.
 py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const std::string& pUnit,
-               const std::string& tUnit, const std::string& hUnit, const std::string& sUnit);
+               const std::string& tUnit, const std::string& hUnit, const std::string& sUnit,
+               const std::optional<Entry>& atm);
 
 }  // namespace zelpy

@@ -22,6 +22,9 @@ struct MessageHost : zel::PageHost {
 
 // A number as typed into a box: the shortest text that reads back as the same double.
 inline std::string Typed(double v) { return Vocabulary::ExactText(v); }
+inline std::string Typed(const Entry& e) {
+    return std::holds_alternative<double>(e) ? Typed(std::get<double>(e)) : std::get<std::string>(e);
+}
 
 // The number a page shows, or NaN for its texts ("T > Tsat") and blanks.
 inline double Shown(const std::string& text) { return zel::ParseNumber(text).value_or(kNaN); }

@@ -14,7 +14,7 @@ namespace zelpy {
 
 py::tuple SteamStates(const std::string& mode, const Array& first, const std::optional<Array>& second,
                       const std::string& tempUnit, const std::string& prUnit, const std::string& system,
-                      const std::optional<double>& atm) {
+                      const std::optional<Entry>& atm) {
     const int option = Chosen(Steam::OptionFromWord(mode));
     const Array& pressures = second ? *second : first;
     const std::size_t n = Length({{"first", &first}, {"second", &pressures}});
@@ -25,7 +25,13 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const std::op
     const int tu = Chosen(Steam::TemperatureUnitFromWord(tempUnit, ArgumentSpelling()));
     const int pu = Chosen(Steam::PressureUnitFromWord(prUnit, ArgumentSpelling()));
     const int units = Chosen(Steam::SystemFromWord(system));
-    if (const zel::Refusal r = Steam::AtmRefusal(pu); r && atm) Refuse(r);
+    std::string atmBox;
+    if (atm) {
+        if (const zel::Refusal r = Steam::AtmRefusal(pu)) Refuse(r);
+        const Steam::AtmosphereEntry entry = Steam::AtmosphereFor(pu, Typed(*atm));
+        if (!entry.read) Refuse(zel::FieldKey(zel::Field::Atm) + " " + entry.read.error);
+        atmBox = entry.box;
+    }
     const double *a = first.data(), *b = pressures.data();
     traps = {};  // from here: a trap while the page is set up leaves no answer for any value
     MessageHost host;
@@ -46,7 +52,7 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const std::op
         for (std::size_t i = from; i < to; ++i) {
             host.message.clear();
             const std::size_t trapped = setUp ? 0 : traps.count;
-            if (atm) page.TypeAtmPr(Typed(*atm));
+            if (atm) page.TypeAtmPr(atmBox);
             page.TypeIn(0, Typed(a[i]));
             if (superheated) page.TypeIn(1, Typed(b[i]));
             page.PressCalculate(false);

@@ -65,3 +65,85 @@ TEST(ZelBatch, JsonLinesAndCsvParse) {
     EXPECT_TRUE(nlohmann::json::parse(line).contains("error"));
     EXPECT_NE(r.err.find("zel: line 4: "), std::string::npos) << r.err;  // the header is line 1
 }
+
+// value,from,to a line, each pair its own: every answer is the one call's with the same options, a refused line is
+// that line's error; --atm serves the gauge lines only.
+TEST(ZelBatch, MixedUnitsAnswerEachLineAsOneCallWould) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> call;  // the one call it answers as; none for a line refused by its form
+        bool gauge = false;
+    };
+    const std::vector<Case> cases = {
+        {"value,from,to", {}},  // a header: answered as a blank line
+        {"12,in,ft", {"12", "in", "ft"}},
+        {" 1 , bar , kPa ", {"1", "bar", "kPa"}},
+        {"", {}},
+        {"-40,C,F", {"-40", "C", "F"}},
+        {"1,\"lb[force]/sq in.\",bar", {"1", "lb[force]/sq in.", "bar"}},
+        {"100,psig,kPa", {"100", "psig", "kPa"}, true},
+        {"1,parsec,ft", {"1", "parsec", "ft"}},
+        {"abc,psi,bar", {"abc", "psi", "bar"}},
+        {"1e305,in,microns", {"1e305", "in", "microns"}},
+        {"1 psi bar", {}},
+        {"1,psi", {}},
+        {"1,psi,bar,x", {}},
+        {"1,,bar", {}},
+        {"1,\"psi,bar", {}},
+        {"3600,kg/h,kg/s", {"3600", "kg/h", "kg/s"}},
+    };
+    std::string input;
+    for (const Case& c : cases) input += c.line + "\n";
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--digits", "4", "--atm", "90 kPa"}}) {
+        std::vector<std::string> args = {"convert", "--input", "-"};
+        args.insert(args.end(), options.begin(), options.end());
+        const Result batch = Zel(args, input);
+        const std::vector<std::string> lines = Lines(batch.out);
+        ASSERT_EQ(lines.size(), cases.size()) << batch.out;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const bool said = batch.err.find("zel: line " + std::to_string(i + 1) + ": ") != std::string::npos;
+            if (c.call.empty()) {
+                EXPECT_EQ(lines[i], "") << c.line;
+                EXPECT_EQ(said, !c.line.empty() && i > 0) << c.line << "\n" << batch.err;
+                continue;
+            }
+            std::vector<std::string> one = {"convert"};
+            for (std::size_t o = 0; o < options.size(); o += 2)
+                if (options[o] != "--atm" || c.gauge) one.insert(one.end(), {options[o], options[o + 1]});
+            one.push_back("--");  // -40 is a value
+            one.insert(one.end(), c.call.begin(), c.call.end());
+            const Result single = Zel(one);
+            EXPECT_EQ(lines[i] + (single.status == 0 ? "\n" : ""), single.out) << c.line;
+            EXPECT_EQ(said, single.status != 0) << c.line << "\n" << batch.err;
+        }
+        EXPECT_EQ(batch.status, 2);
+    }
+
+    // JSON and CSV as the one-pair batch writes them, each line with its own units; the header is line 1.
+    Result r = Zel({"convert", "-", "--json"}, "value,from,to\n12,in,ft\n1,psi\n");
+    std::vector<nlohmann::json> objects;
+    for (const std::string& line : Lines(r.out)) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 3u) << r.out;
+    EXPECT_EQ(objects[0], nlohmann::json::parse(R"({"line": 1})"));
+    EXPECT_EQ(objects[1], nlohmann::json::parse(Zel({"convert", "12", "in", "ft", "--json"}).out));
+    EXPECT_EQ(objects[2], nlohmann::json::parse(R"({"line": 3, "error": "expected value,from,to; got 2 fields"})"));
+    r = Zel({"convert", "-", "--csv"}, "12,in,ft\n-40,C,F\nx,y,z\n");
+    EXPECT_EQ(r.out.substr(0, r.out.find(",,,,")),
+              "value,from,to,result,error\n12,Inches,Feet,0.999996,\n-40,°C,°F,-40,\n");
+    EXPECT_EQ(r.status, 2);
+}
+
+// The pairs come beside the one-pair batch: with FROM and TO given a line is a value, and "1,psi,bar" is none; an
+// --atm without its unit would be read in each line's own unit, and is refused before any line is read.
+TEST(ZelBatch, MixedUnitsComeBesideTheOnePairBatch) {
+    EXPECT_EQ(Zel({"convert", "-", "psi", "bar"}, "1,psi,bar\n").status, 2);
+    const std::string file = ::testing::TempDir() + "zel-pairs-" + std::to_string(getpid()) + ".csv";
+    std::ofstream(file) << "12,in,ft\n";
+    EXPECT_EQ(Zel({"convert", "--input", file}).out, "0.999996\n");
+    EXPECT_EQ(Zel({"convert", "-", "--input", file}).out, "0.999996\n");
+    EXPECT_EQ(Zel({"convert", "--input", file, "24", "in", "ft"}).status, 2);  // the file's lines are values
+    std::remove(file.c_str());
+    ExpectOneLineRefusal(Zel({"convert", "--input", "-", "--atm", "14.2"}, "1,psig,psia\n"), "bare --atm");
+    ExpectOneLineRefusal(Zel({"convert", "--input", "-", "1"}, "1,psig,psia\n"), "VALUE without units");
+}

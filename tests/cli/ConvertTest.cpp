@@ -150,3 +150,70 @@ TEST(ZelInput, TemperaturesBelowAbsoluteZeroAreRefused) {
     EXPECT_NE(r.out.find("below absolute zero"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("20,°C,°K,293.15,"), std::string::npos) << r.out;
 }
+
+// One --atm for convert, steam, if97 and line: a pressure with its unit, or a bare number in the command's pressure
+// unit (psig's is psia); each command then measures gauge pressures from the same atmosphere, and refuses alike what
+// is no atmosphere.
+TEST(ZelAtm, OneTextForEveryCommand) {
+    auto args = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    auto json = [](const Result& r) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        return nlohmann::json::parse(r.out.empty() ? "{}" : r.out);
+    };
+    auto full = [](double v) { return nlohmann::json(v).dump(); };  // every digit
+    // Each command at a state that shows the atmosphere: convert's 0 psig; steam's 0 psig, the page's saturation at
+    // the atmosphere; if97's saturated water at 100 C in psig and in psia; a gas line from 100 psig and from the same
+    // inlet in psia.
+    const std::vector<std::string> saturated{"if97", "--T", "100", "--T-unit", "C", "--x", "0", "--json", "--p-unit"};
+    const std::vector<std::string> gas{"line", "--gas", "--size", "4", "--flow", "5000", "--viscosity", "0.018",
+                                       "--length", "10000", "--material", "Commercial Pipe", "--molecular-weight",
+                                       "28.96", "--temperature", "60", "--json", "--inlet-pressure"};
+    auto convert = [](const std::string& atm) { return Zel({"convert", "0", "psig", "psia", "--exact", "--atm", atm}); };
+    auto steam = [](const std::string& atm) {
+        return Zel({"steam", "pressure", "0", "--pressure-unit", "psig", "--atm", atm});
+    };
+    auto if97 = [&](const std::string& atm) { return Zel(args(saturated, {"psig", "--atm", atm})); };
+    auto line = [&](const std::string& atm) {
+        return Zel(args(gas, {"100", "--pressure-unit", "psig", "--atm", atm}));
+    };
+    const double saturationPsia = json(Zel(args(saturated, {"psia"})))["p"];
+
+    const std::pair<const char*, double> taken[] = {
+        {"14.2", 14.2}, {"14.2 psia", 14.2}, {"0.97atm", 0.97 * 14.695948775513449}, {" 98 kPa ", 98000 / 6894.757293168361},
+    };
+    for (const auto& [atm, psia] : taken) {
+        const Result c = convert(atm);
+        EXPECT_NEAR(c.out.empty() ? 0 : std::stod(c.out), psia, 1e-9) << atm;
+        EXPECT_EQ(steam(atm).out, Zel({"steam", "pressure", full(psia)}).out) << atm;
+        EXPECT_NEAR(saturationPsia - json(if97(atm))["p"].get<double>(), psia, 1e-9) << atm;
+        const double absolute = json(Zel(args(gas, {full(100 + psia), "--pressure-unit", "psia"})))["outlet_pressure"];
+        EXPECT_NEAR(json(line(atm))["outlet_pressure"].get<double>() + psia, absolute, 1e-9) << atm;
+    }
+    EXPECT_EQ(steam("14.2").out, steam("14.2 psia").out);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"0", "must be above 0"},          {"-14.2", "must be above 0"}, {"3 psig", "'psig' is a gauge unit"},
+        {"abc", "got 'abc'"},              {"nan", "got 'nan'"},         {"14.7 kPa", "not an atmosphere"},
+        {"1e308 MPa", "not an atmosphere"},
+    };
+    for (const auto& [atm, says] : refused)
+        for (const Result& r : {convert(atm), steam(atm), if97(atm), line(atm)}) {
+            ExpectOneLineRefusal(r, atm);
+            EXPECT_EQ(r.err.rfind("zel: --atm ", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+        }
+    // Where no gauge unit takes it, an atmosphere is refused by every command.
+    for (const std::vector<std::string>& refusedHere : std::vector<std::vector<std::string>>{
+             {"convert", "1", "psia", "kPa", "--atm", "14.2"},
+             {"steam", "pressure", "14.7", "--atm", "14.2"},
+             {"if97", "--p", "1", "--T", "300", "--atm", "14.2"},
+             {"line", "--size", "2", "--flow", "100", "--density", "62.3", "--viscosity", "1", "--length", "100",
+              "--atm", "14.2"}}) {
+        const Result r = Zel(refusedHere);
+        ExpectOneLineRefusal(r, refusedHere[0]);
+        EXPECT_NE(r.err.find("--atm applies to gauge pressure units only"), std::string::npos) << r.err;
+    }
+}

@@ -88,6 +88,49 @@ TEST(ZelLine, GasLineAndItsLimits) {
     }
 }
 
+// Gauge pressures over the atmosphere of --atm (or of each line's atm column): a gas line's pressures move with it, a
+// drop, a difference, does not.
+TEST(ZelLine, GaugePressuresOverTheAtmosphereGiven) {
+    const std::vector<std::string> air{"line", "--gas", "--viscosity", "0.018", "--material", "Commercial Pipe",
+                                       "--molecular-weight", "28.96", "--temperature", "60", "--pressure-unit", "psig"};
+    auto run = [&](std::vector<std::string> more, const std::string& input = "") {
+        std::vector<std::string> args = air;
+        args.insert(args.end(), more.begin(), more.end());
+        return Zel(args, input);
+    };
+    const std::vector<std::string> line{"--size", "4", "--flow", "5000", "--length", "10000", "--inlet-pressure", "100",
+                                        "--csv"};
+    auto alone = [&](std::vector<std::string> atm) {
+        atm.insert(atm.begin(), line.begin(), line.end());
+        const Result r = run(atm);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Lines(r.out).back();
+    };
+    const Result batch = run({"--input", "-", "--csv"}, "size,flow,length,inlet-pressure,atm\n4,5000,10000,100,\n"
+                                                        "4,5000,10000,100,12.2\n4,5000,10000,100,84.1 kPa\n"
+                                                        "4,5000,10000,100,0\n");
+    EXPECT_EQ(batch.status, 2);
+    const std::vector<std::string> rows = Lines(batch.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1], alone({}) + ",");
+    EXPECT_EQ(rows[2], alone({"--atm", "12.2"}) + ",");
+    EXPECT_EQ(rows[3], alone({"--atm", "84.1kPa"}) + ",");
+    EXPECT_NE(rows[2], rows[1]);  // 100 psig over 12.2 psia is a thinner gas: it drops more
+    EXPECT_NE(rows[4].find("--atm must be above 0"), std::string::npos) << rows[4];
+
+    auto total = [](const std::vector<std::string>& args) {
+        const Result r = Zel(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out.empty() ? 0 : nlohmann::json::parse(r.out)["total"].get<double>();
+    };
+    const std::vector<std::string> water{"line", "--size", "2", "--flow", "100", "--density", "62.3", "--viscosity",
+                                         "1", "--length", "350", "--json", "--pressure-unit"};
+    std::vector<std::string> gauge = water, absolute = water;
+    gauge.insert(gauge.end(), {"kPag", "--atm", "90 kPa"});
+    absolute.push_back("kPa");
+    EXPECT_EQ(total(gauge), total(absolute));
+}
+
 TEST(ZelLine, BatchPipesAndFittings) {
     const Result r = Zel({"line", "--input", "-", "--csv", "--density", "62.3", "--viscosity", "1", "--flow-unit", "gpm"},
                          "size,schedule,flow,length,fittings\n2,40,100,100,90 elbow:2;gate valve\n2,41,100,100,\n"

@@ -57,6 +57,28 @@ TEST(ZelSteam, PageMessagesAndBadUsageAreErrors) {
     }
 }
 
+// The atmosphere of a gauge unit as the page's box takes it, a number in the unit's absolute unit (bars for "Bars g"),
+// or a pressure with its unit converted to that; a number no atmosphere is in that unit is refused.
+TEST(ZelSteam, TheAtmosphereAsANumberOrWithItsUnit) {
+    auto steam = [](const std::string& unit, const std::string& atm) {
+        const Result r = Zel({"steam", "pressure", "1", "--pressure-unit", unit, "--atm", atm});
+        EXPECT_EQ(r.status, 0) << unit << " " << atm << ": " << r.err;
+        return r.out;
+    };
+    const std::string bars = steam("Bars g", "1.01325");
+    EXPECT_EQ(bars.substr(0, bars.find('\n')), "Saturation Temperature, \u00b0 F = 248.79");
+    EXPECT_EQ(steam("Bars g", "1 atm"), bars);
+    EXPECT_EQ(steam("barg", "101.325 kPa"), bars);
+    EXPECT_EQ(steam("kg/cm2 g", "1 atm"), steam("kg/cm2 g", "1.0332274527998"));
+    const Result r = Zel({"steam", "pressure", "1", "--pressure-unit", "Bars g", "--atm", "14.7"});
+    ExpectOneLineRefusal(r, "14.7 bar");
+    EXPECT_NE(r.err.find("'14.7' is 1470 kPa, not an atmosphere"), std::string::npos) << r.err;
+    // A batch over one atmosphere, given either way.
+    const std::string lines = "0\n5\n";
+    EXPECT_EQ(Zel({"steam", "pressure", "-", "--pressure-unit", "psig", "--atm", "14.2", "--csv"}, lines).out,
+              Zel({"steam", "pressure", "-", "--pressure-unit", "psig", "--atm", "97.9055 kPa", "--csv"}, lines).out);
+}
+
 TEST(ZelSteam, ReferenceAndCompareAnswerByIf97ForTheSameState) {
     Result r = Zel({"steam", "pressure", "14.696", "--compare", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -84,8 +84,8 @@ TEST(ZelNames, TheEngineersVocabularyWithExactFactorsBeside) {
         {{"convert", "-15", "psig", "psia"}, "zel: -15 psig is a pressure below vacuum (an absolute pressure under 0)\n"},
         {{"convert", "1", "psia", "kPa", "--atm", "1 atm"},
          "zel: --atm applies to gauge pressure units only (psig, barg, kPag, MPag, kg/cm2g, atmg)\n"},
-        {{"convert", "1", "psig", "kPa", "--atm", "14.7"},
-         "zel: --atm takes an absolute pressure with its unit, such as \"14.2 psia\" or 0.97atm; got '14.7'\n"},
+        {{"convert", "1", "psig", "kPa", "--atm", "14.7 kPa"},
+         "zel: --atm '14.7 kPa' is 14.7 kPa, not an atmosphere: an atmosphere is 20 kPa to 200 kPa absolute\n"},
         {{"convert", "1", "W/m2", "W/m2-K"}, "zel: 'W/m2-K' is a unit of Heat Transfer Coefficient, not of Heat Flux\n"},
         {{"convert", "1", "MPA", "psi"}, "zel: 'MPA' is not a unit of any property\n"},  // MPa or mPa
         {{"convert", "1", "mw", "hp"}, "zel: 'mw' is not a unit of any property\n"},

@@ -87,7 +87,7 @@ def test_type_errors():
     with pytest.raises(ValueError):
         zel.convert(1, "in", "ft", digits=40)
     with pytest.raises(ValueError):
-        zel.convert(1, "psig", "kPa", atm="14.7")
+        zel.convert(1, "psig", "kPa", atm="14.7 psig")
 
 
 def test_units():

@@ -74,6 +74,8 @@ CASES = [
     case("convert", 1, "in", "ft", property="lenght", names="property"),
     case("convert", 1, "psi", "kPa", atm="90 kPa", names="atm"),
     case("convert", 1, "psig", "kPa", atm="14.7", names="atm"),
+    case("convert", 1, "kPa", "barg", atm=0.97, names="atm"),
+    case("convert", 1, "psig", "kPa", atm="14.7 kPa", names="atm"),
     case("convert", 1, "psig", "kPa", atm="1 psig", names="atm"),
     case("convert", 1, "in", "ft", digits=18, names="digits", words="digits must be a whole number from 1 to 17"),
     case("convert", -500, "C", "K", names="element"),
@@ -82,7 +84,9 @@ CASES = [
     case("steam", " Super heated ", 650, 250, units="Metric Units", temperature_unit="f"),
     case("steam", "TEMPERATURE", 100, temperature_unit="c", pressure_unit="bars a"),
     case("steam", "pressure", 10, pressure_unit="kPag", atm=101.3),
-    case("steam", "pressure", 1, pressure_unit="BARG", atm=14.7),
+    case("steam", "pressure", 1, pressure_unit="BARG", atm=14.7, names="atm"),
+    case("steam", "pressure", 1, pressure_unit="psig", atm="101.3 kPa"),
+    case("steam", "pressure", 1, pressure_unit="kg/cm2 g", atm="1.0332", names="atm"),
     case("steam", "Pressur", 1, names="mode",
          words="unknown mode 'Pressur'; did you mean 'pressure'?; accepted: pressure, temperature, superheated"),
     case("steam", "pressure", 1, units="sii", names="units",
@@ -101,14 +105,15 @@ CASES = [
     case("steam", "superheated", 650, names="second",
          words="mode 'superheated' takes a temperature and a pressure (first and second)"),
     case("steam", "pressure", 1, 2, names="second", words="mode 'pressure' takes one value (no second)"),
-    case("steam", "pressure", 1, pressure_unit="psig", atm=-3, names="element"),
+    case("steam", "pressure", 1, pressure_unit="psig", atm=-3, names="atm"),
     # pdrop: its material and units in the letter case zel takes; a roughness that is no number.
     case("pdrop", 2, 10000, 62.4, 1, material="commercial pipe", flow_unit="LB/HR"),
     case("pdrop", 2, 10000, 62.4, 1, flow_unit="gpn", names="flow_unit"),
     case("pdrop", 2, 10000, 62.4, 1, roughness=float("inf"), names="roughness",
          words="roughness must be a finite number, not inf"),
     case("pdrop", 2, 0, 62.4, 1, names="element"),
-    # if97: the pairs, and each unit refused by its own argument.
+    # if97: the pairs, each unit refused by its own argument, gauge pressures from the atmosphere given, and states
+    # refused in the units asked for.
     case("if97", p=1, T=300, p_unit=" MPa ", T_unit="c", names="T_unit"),
     case("if97", p=150, T=650, p_unit="psia", T_unit="F", h_unit="Btu/lb"),
     case("if97", p=1, names="p"),
@@ -116,7 +121,14 @@ CASES = [
     case("if97", p=1, T=300, p_unit="MPaaa", names="p_unit"),
     case("if97", p=1, T=300, T_unit="psi", names="T_unit"),
     case("if97", p=1, T=300, p_unit="psig", names="p_unit"),
+    case("if97", p=150, T=650, p_unit="psig", T_unit="F", atm="13.5 psia"),
+    case("if97", p=10, T=180, p_unit="barg", T_unit="C", atm=0.95),
+    case("if97", p=1, T=300, atm="14.2 psia", names="atm"),
+    case("if97", p=1, T=300, p_unit="psig", atm="3 psig", names="atm"),
     case("if97", p=150, T=500, names="element"),
+    case("if97", p=20000, T=650, p_unit="psia", T_unit="F", names="element"),
+    case("if97", p=-20, T=650, p_unit="psig", T_unit="F", names="element"),
+    case("if97", p=1, T=-500, T_unit="C", names="element"),
 ]
 
 

@@ -40,6 +40,8 @@ def test_if97_arrays_refusals_and_errors():
     assert np.isnan(out["h"][1]) and not np.isnan(out["h"][0])
     with pytest.raises(ValueError, match="give two of p, T, h, s and x"):
         zel.if97.state(p=1)
-    with pytest.raises(ValueError, match="gauge pressure needs an atmosphere"):
-        zel.if97.state(p=1, T=300, p_unit="psig")
+    # A gauge pressure is measured from the atmosphere given, and shown as given.
+    gauge = zel.if97.state(p=135.3, p_unit="psig", T=650, T_unit="F", atm="14.7 psia")
+    absolute = zel.if97.state(p=150, p_unit="psia", T=650, T_unit="F")
+    assert gauge["h"] == pytest.approx(absolute["h"], rel=1e-12) and gauge["p"] == 135.3
 

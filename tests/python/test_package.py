@@ -21,8 +21,8 @@ def test_dask_blocks_run_the_same_functions():
 # The compiled functions read each array up to the first one's length: a shorter one is a ValueError, never a read
 # past its end (run apart: before, the interpreter died).
 SHORT_ARRAYS = [
-    "_zel.if97('pT', np.ones(3), np.ones(2), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K')",
-    "_zel.if97('pT', np.ones(1), np.ones(100000), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K')",
+    "_zel.if97('pT', np.ones(3), np.ones(2), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K', None)",
+    "_zel.if97('pT', np.ones(1), np.ones(100000), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K', None)",
     "_zel.steam('superheated', np.full(3, 650.0), np.full(2, 250.0), 'F', 'psia', 'english', None)",
     "_zel.steam('pressure', np.full(100000, 14.7), np.ones(0), 'F', 'psia', 'english', None)",
     "_zel.pdrop(np.ones(3), np.ones(3), np.ones(2), np.ones(3), None, None, 'inches', 'lb/hr', 'lb/cft', "
@@ -59,7 +59,7 @@ def test_what_is_not_a_real_number_is_a_type_error_naming_the_argument(bad):
         ("value", lambda: zel.convert(bad, "in", "ft")),
         ("first", lambda: zel.steam("pressure", bad)),
         ("second", lambda: zel.steam("superheated", 650, bad)),
-        ("atm", lambda: zel.steam("pressure", 10, pressure_unit="psig", atm=bad)),
+        *([] if isinstance(bad, str) else [("atm", lambda: zel.steam("pressure", 10, pressure_unit="psig", atm=bad))]),
         ("density", lambda: zel.pdrop(2, 10000, bad, 1)),
         ("roughness", lambda: zel.pdrop(2, 10000, 62.4, 1, roughness=bad)),
         ("T", lambda: zel.if97.state(p=1, T=bad)),
@@ -93,7 +93,7 @@ def test_every_real_number_is_taken():
     (lambda: zel.convert(1, "in", "ft", exact="no"), "exact"),
     (lambda: zel.convert(1, "in", "ft", text=1), "text"),
     (lambda: zel.convert(1, "in", "ft", rounded=None), "rounded"),
-    (lambda: zel.convert(1, "psig", "kPa", atm=14.7), "atm"),
+    (lambda: zel.convert(1, "psig", "kPa", atm=[14.7]), "atm"),
     (lambda: zel.convert(1, b"in", "ft"), "from_unit"),
     (lambda: zel.convert(1, "in", "ft", property=3), "property"),
     (lambda: zel.steam(0, 1), "mode"),

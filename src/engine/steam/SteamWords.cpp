@@ -94,4 +94,12 @@ zel::Refusal AtmRefusal(int prUnit) {
     return r;
 }
 
+AtmosphereEntry AtmosphereFor(int prUnit, const std::string& text) {
+    const Vocabulary::Unit* absolute = Vocabulary::Find(
+        kPrUnitVocabulary[static_cast<std::size_t>(prUnit - prUnit % 2)], Vocabulary::Quantity::Pressure);
+    AtmosphereEntry entry{Vocabulary::ReadAtmosphere(text, absolute), ""};
+    if (entry.read) entry.box = entry.read.bare ? text : Vocabulary::ExactText(entry.read.inBare);
+    return entry;
+}
+
 }  // namespace Steam

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/pages/Refusal.h"
+#include "engine/units/Atmosphere.h"
 
 namespace Steam {
 
@@ -24,5 +25,13 @@ zel::Choice PressureUnitFromWord(const std::string& word);
 zel::Choice PressureUnitFromWord(const std::string& word, const zel::Spelling& spelling);
 // An atmosphere given with the pressure unit `prUnit`: none unless the unit is a gauge one.
 zel::Refusal AtmRefusal(int prUnit);
+
+// The page's atmosphere box takes a number in the pressure unit's absolute unit (psia for psig): `text` as given
+// when it is a bare number, converted to that unit when it is a pressure with its unit. `read` holds any refusal.
+struct AtmosphereEntry {
+    Vocabulary::Atmosphere read;
+    std::string box;
+};
+AtmosphereEntry AtmosphereFor(int prUnit, const std::string& text);
 
 }  // namespace Steam

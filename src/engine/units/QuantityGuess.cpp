@@ -3,6 +3,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/units/Atmosphere.h"
+
 namespace Vocabulary {
 
 QuantityGuess GuessQuantity(const std::optional<std::string>& property, std::string_view from, std::string_view to) {
@@ -42,10 +44,7 @@ UnitPair RequirePair(const std::optional<std::string>& property, const std::stri
 
 zel::Refusal AtmRefusal(const Unit& from, const Unit& to) {
     if (from.gauge || to.gauge) return {};
-    zel::Refusal r{.kind = zel::Refusal::Kind::GaugeOnly, .field = zel::Field::Atm};
-    for (const Unit* u : Added(Quantity::Pressure))
-        if (u->gauge) r.accepted.push_back(u->name());
-    return r;
+    return {.kind = zel::Refusal::Kind::GaugeOnly, .field = zel::Field::Atm, .accepted = GaugeNames()};
 }
 
 }  // namespace Vocabulary

@@ -29,6 +29,9 @@ struct UnitPair {
     zel::Field refused = zel::Field::None;
     Lookup lookup;
     explicit operator bool() const { return refused == zel::Field::None; }
+    // The unit an atmosphere is read for (a bare number is in its absolute unit): `from` when it is a gauge
+    // pressure, else `to` when it is; none otherwise.
+    const Unit* Gauge() const { return from && from->gauge ? from : to && to->gauge ? to : nullptr; }
 };
 UnitPair RequirePair(const std::optional<std::string>& property, const std::string& from, const std::string& to);
 

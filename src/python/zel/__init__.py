@@ -41,8 +41,9 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
     tables' factors, and the number the page shows: fifteen significant digits, as `zel convert --json` gives it;
     text=True gives the page's own text; rounded=False gives the product unrounded, at the speed of a NumPy
     multiply). exact=True takes every factor from its definition (the nearest double, in full); digits=N rounds
-    that to N significant digits. atm is the atmosphere of a gauge pressure, with its unit (1 atm when None); as zel
-    convert --atm, only a pair with a gauge unit takes it.
+    that to N significant digits. atm is the atmosphere of a gauge pressure (1 atm when None), as zel convert --atm
+    takes it: a pressure with its unit ("14.2 psia"), or a number in the gauge unit's absolute unit; only a pair with
+    a gauge unit takes it.
 
     >>> convert(-40, "C", "F")
     -40.0
@@ -59,10 +60,7 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
             raise TypeError(f"digits must be a whole number from 1 to 17 or None, not {type(digits).__name__}")
         if not 1 <= digits <= 17:
             raise ValueError("digits must be a whole number from 1 to 17")
-    if atm is not None and not isinstance(atm, str):
-        raise TypeError(f"atm must be a pressure with its unit (str), such as \"14.2 psia\", or None, "
-                        f"not {type(atm).__name__}")
-    atm = _args.name(atm, "atm", optional=True)
+    atm = _args.pressure(atm, "atm")
     scalar = np.ndim(value) == 0
     array = _args.numbers(value, "value")
     out, count, why = _zel.convert(np.ascontiguousarray(array).reshape(-1), from_unit, to_unit, property,
@@ -80,7 +78,8 @@ def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia
     (first is the temperature) or "superheated" (first the temperature, second the pressure).
 
     Words and units as `zel steam` takes them, letter case and blanks ignored (F, C, R, K; psia, psig, bar, barg,
-    kPa ...; english, si or metric output).
+    kPa ...; english, si or metric output). atm, for a gauge pressure_unit only, as zel steam --atm takes it: a number
+    in the unit's absolute unit (psia for psig), or a pressure with its unit ("101.3 kPa").
     Returns a dict of arrays in the page's output units, as the page shows them: "saturation" (the number of its
     sentence: the saturation temperature, or the pressure for "temperature"), and "h", "rho", "cp", "mu", "k" each
     with "_liquid" and "_vapor" (NaN where the page shows "T > Tsat" or "T < Tsat"). A value the page refuses (out of
@@ -96,7 +95,7 @@ def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia
     columns, count, why = _zel.steam(mode, values[0], values[1] if len(values) > 1 else None,
                                      _args.name(temperature_unit, "temperature_unit"),
                                      _args.name(pressure_unit, "pressure_unit"), _args.name(units, "units"),
-                                     None if atm is None else _args.number(atm, "atm"))
+                                     _args.pressure(atm, "atm"))
     _args.refused(count, why, "value", "values")
     return _args.shaped(columns, shape)
 

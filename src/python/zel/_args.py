@@ -59,6 +59,18 @@ def number(value, name):
     return float(array)
 
 
+def pressure(value, what):
+    """A pressure as zel's --atm takes it: a str (with its unit, or a bare number in the function's pressure unit), or
+    one real number for the bare number; None stays None. Anything else is a TypeError."""
+    if value is None or isinstance(value, str):
+        return name(value, what, optional=True)
+    try:
+        return number(value, what)
+    except TypeError:
+        raise TypeError(f"{what} takes a pressure (a str such as \"14.2 psia\") or one real number, "
+                        f"not {type(value).__name__}") from None
+
+
 def flat(**values):
     """The named values broadcast against each other: their shape, and each as a flat contiguous float64 array."""
     arrays = np.broadcast_arrays(*[numbers(v, name) for name, v in values.items()])

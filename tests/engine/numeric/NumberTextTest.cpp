@@ -54,13 +54,13 @@ TEST(SignificantText, KeepsTrailingZerosAndNoBarePoint) {
         {1e16, 17, "10000000000000000"},
         {1e17, 17, "1.0000000000000000e+17"},
         {-14.5037, 4, "-14.50"},
-        {9.9996, 4, "10.00"},  // rounding carries into another digit
+        {9.9996, 4, "10.00"},        // rounding carries into another digit
         {99999.5, 5, "1.0000e+05"},  // and past the plain range (glibc's %#g drops these zeros: "1.e+05")
         {99.95, 2, "1.0e+02"},
         {-0.0, 3, "0.00"},
         {0.0, 1, "0"},
         {0.1, 17, "0.10000000000000001"},
-        {0.5, 0, "0.5"},          // below 1: one digit
+        {0.5, 0, "0.5"},                       // below 1: one digit
         {1.0 / 3, 40, "0.33333333333333331"},  // past 17: seventeen
         {std::numeric_limits<double>::infinity(), 4, "inf"},
     };
@@ -72,16 +72,16 @@ TEST(SignificantText, KeepsTrailingZerosAndNoBarePoint) {
 // across a power of ten in the plain form, sit on its edges, or are subnormal or the largest double. (Where rounding
 // carries into the exponent form glibc drops the zeros the standard keeps: those cases are in the table above.)
 TEST(SignificantText, IsPercentSharpGWithoutTheBarePoint) {
-    const double values[] = {1,       -1,       0.1,       2.0 / 3,     9.5,        9.9996,  0.099996,  1e-4,   0.99995e-4,
-                             1.25e-5, 123456789, 6894.757293168362, 1e15 + 0.5, 5e-324, 1.7976931348623157e308,
-                             -2.5e-300, 14.50377377302092, 22.414, 0.5,    125,        0.125,   1e100};
+    const double values[] = {1, -1, 0.1, 2.0 / 3, 9.5, 9.9996, 0.099996, 1e-4, 0.99995e-4, 1.25e-5, 123456789,
+                             1e15 + 0.5, 5e-324, 1.7976931348623157e308, -2.5e-300, 1e100, 0.5, 125, 0.125,
+                             14.50377377302092, 6894.757293168362, 22.414};
     for (double v : values)
         for (int n = 1; n <= 17; ++n) {
             char buf[512];
             std::snprintf(buf, sizeof buf, "%#.*g", n, v);
             std::string want = buf;
-            if (const auto point = want.find('.'); point != std::string::npos &&
-                                                   (point + 1 == want.size() || want[point + 1] == 'e'))
+            if (const auto point = want.find('.');
+                point != std::string::npos && (point + 1 == want.size() || want[point + 1] == 'e'))
                 want.erase(point, 1);
             EXPECT_EQ(SignificantText(v, n), want) << v << " to " << n;
         }

@@ -61,3 +61,29 @@ TEST(SteamWords, AnAtmosphereGoesWithAGaugeUnitOnly) {
     EXPECT_EQ(r.field, Field::Atm);
     EXPECT_EQ(r.accepted, (std::vector<std::string>{"psig", "atm g", "Bars g", "kPa g", "kg/cm2 g"}));
 }
+
+// The atmosphere box takes the gauge unit's absolute unit: a bare number as typed, a pressure with its unit converted.
+TEST(SteamWords, TheAtmosphereBoxTakesTheAbsoluteUnitOfTheGaugeUnit) {
+    using Refused = Vocabulary::Atmosphere::Refusal;
+    struct Case {
+        int prUnit;
+        const char* typed;
+        const char* box;  // "" where refused
+        Refused refusal;
+    };
+    const Case cases[] = {
+        {1, "14.2", "14.2", Refused::None},           // psig: psia as typed
+        {1, " 14.20 ", " 14.20 ", Refused::None},     // as typed, as the page reads it
+        {7, "101.325", "101.325", Refused::None},     // kPa g: kPa
+        {5, "0.97 atm", "0.9828525", Refused::None},  // Bars g: bar
+        {1, "101325 Pa", "14.695948775513449", Refused::None},
+        {5, "14.7", "", Refused::OutOfRange},  // 14.7 bar is no atmosphere
+        {1, "3 psig", "", Refused::Gauge},
+        {1, "-3", "", Refused::NotAboveZero},
+    };
+    for (const Case& c : cases) {
+        const Steam::AtmosphereEntry e = Steam::AtmosphereFor(c.prUnit, c.typed);
+        EXPECT_EQ(e.read.refusal, c.refusal) << c.typed;
+        EXPECT_EQ(e.box, c.box) << c.typed;
+    }
+}

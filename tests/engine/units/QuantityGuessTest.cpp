@@ -79,6 +79,11 @@ TEST(QuantityGuess, APairRefusesItsFirstBadInputWithTheVocabularysLookup) {
 TEST(QuantityGuess, AnAtmosphereGoesWithAGaugeUnitOnly) {
     EXPECT_FALSE(AtmRefusal(U("psig"), U("kPa")));
     EXPECT_FALSE(AtmRefusal(U("kPa"), U("barg")));
+    // A bare number is read in the gauge unit's absolute unit: FROM's when it is gauge, else TO's.
+    EXPECT_EQ(RequirePair(std::nullopt, "psig", "barg").Gauge(), &U("psig"));
+    EXPECT_EQ(RequirePair(std::nullopt, "kPa", "barg").Gauge(), &U("barg"));
+    EXPECT_EQ(RequirePair(std::nullopt, "psi", "kPa").Gauge(), nullptr);
+    EXPECT_EQ(RequirePair(std::nullopt, "psi", "fot").Gauge(), nullptr);
     const zel::Refusal r = AtmRefusal(U("psi"), U("kPa"));
     EXPECT_EQ(r.kind, zel::Refusal::Kind::GaugeOnly);
     EXPECT_EQ(r.field, Field::Atm);
