@@ -10,8 +10,8 @@
 #include "cli/UnitOptions.h"
 #include "engine/if97/If97States.h"
 #include "engine/if97/Pair.h"
-#include "engine/if97/StateUnits.h"
 #include "engine/numeric/NumberText.h"
+#include "engine/steam/StateUnits.h"
 #include "engine/steam/SteamWords.h"
 #include "engine/units/Vocabulary.h"
 
@@ -19,29 +19,30 @@ namespace zelcli {
 namespace {
 
 using IF97::Input;
-using IF97::Shown;
+using Steam::StateQuantity;
 using Vocabulary::Quantity;
 
 std::size_t Index(Input input) { return static_cast<std::size_t>(input); }
-std::size_t Index(Shown q) { return static_cast<std::size_t>(q); }
+std::size_t Index(StateQuantity q) { return static_cast<std::size_t>(q); }
 
 struct If97Args {
     // In the order of IF97::Input, the order a batch line gives the values taken as "-".
-    std::array<std::string, 5> values;                   // p, T, h, s, x
-    std::array<std::string, IF97::kShown.size()> units;  // --T-unit, --p-unit ... as given; empty: not asked for
+    std::array<std::string, 5> values;  // p, T, h, s, x
+    // --T-unit, --p-unit ... as given, in the order of Steam::kStateQuantities; empty: not asked for.
+    std::array<std::string, Steam::kStateQuantities.size()> units;
     std::string system, atm, input;
     std::string& operator[](Input input) { return values[Index(input)]; }
     const std::string& operator[](Input input) const { return values[Index(input)]; }
 };
 
-std::string UnitOptionName(Shown q) { return std::string("--") + IF97::ShownKey(q) + "-unit"; }
+std::string UnitOptionName(StateQuantity q) { return std::string("--") + Steam::QuantityKey(q) + "-unit"; }
 
 // The unit a quantity is shown in: its own option, the option of the quantity it follows (u h's), the system's, SI.
-std::string UnitName(const If97Args& a, Shown q, std::optional<IF97::System> system) {
+std::string UnitName(const If97Args& a, StateQuantity q, std::optional<Steam::UnitSystem> system) {
     if (!a.units[Index(q)].empty()) return a.units[Index(q)];
-    if (const auto followed = IF97::Follows(q); followed && !a.units[Index(*followed)].empty())
+    if (const auto followed = Steam::Follows(q); followed && !a.units[Index(*followed)].empty())
         return a.units[Index(*followed)];
-    return IF97::UnitOf(q, system);
+    return Steam::UnitOf(q, system);
 }
 
 // A quantity's unit; specific volume's by the density unit it is the reciprocal of.
@@ -50,8 +51,8 @@ struct ShownUnit {
     bool reciprocal = false;
     std::string name;  // as shown
 
-    ShownUnit(Shown q, const std::string& asked)
-        : option(Option(q, asked)), reciprocal(IF97::IsReciprocal(q)), name(option.name()) {
+    ShownUnit(StateQuantity q, const std::string& asked)
+        : option(Option(q, asked)), reciprocal(Steam::IsReciprocal(q)), name(option.name()) {
         if (reciprocal) name = zel::Trim(asked);
     }
     double FromSi(double v) const {
@@ -60,45 +61,46 @@ struct ShownUnit {
     }
 
 private:
-    static UnitOption Option(Shown q, const std::string& asked) {
+    static UnitOption Option(StateQuantity q, const std::string& asked) {
         const std::string option = UnitOptionName(q);
-        if (!IF97::IsReciprocal(q))
-            return UnitOption(asked, option.c_str(), IF97::QuantityOf(q), IF97::UnitOf(q), q == Shown::p);
-        const std::string density = IF97::ReciprocalName(zel::Trim(asked));
-        if (density.empty() || !Vocabulary::Find(density, IF97::QuantityOf(q)))
+        if (!Steam::IsReciprocal(q))
+            return UnitOption(asked, option.c_str(), Steam::QuantityOf(q), Steam::UnitOf(q), q == StateQuantity::p);
+        const std::string density = Steam::ReciprocalName(zel::Trim(asked));
+        if (density.empty() || !Vocabulary::Find(density, Steam::QuantityOf(q)))
             throw UsageError(option + ": '" + std::string(zel::Trim(asked)) +
                              "' is not a unit of specific volume (a volume per mass: m3/kg, ft3/lb, cm3/g ...)");
-        return UnitOption(density, option.c_str(), IF97::QuantityOf(q), IF97::ReciprocalName(IF97::UnitOf(q)).c_str());
+        return UnitOption(density, option.c_str(), Steam::QuantityOf(q),
+                          Steam::ReciprocalName(Steam::UnitOf(q)).c_str());
     }
 };
 
 // The input a quantity is given as, if it is one.
-std::optional<Input> InputOf(Shown q) {
+std::optional<Input> InputOf(StateQuantity q) {
     switch (q) {
-        case Shown::p: return Input::p;
-        case Shown::T: return Input::T;
-        case Shown::h: return Input::h;
-        case Shown::s: return Input::s;
+        case StateQuantity::p: return Input::p;
+        case StateQuantity::T: return Input::T;
+        case StateQuantity::h: return Input::h;
+        case StateQuantity::s: return Input::s;
         default: return std::nullopt;
     }
 }
 
 // The state's value of a quantity, in SI.
-double SiValue(const IF97::Point& pt, Shown q) {
+double SiValue(const IF97::Point& pt, StateQuantity q) {
     const IF97::State& st = pt.state;
     switch (q) {
-        case Shown::T: return st.T;
-        case Shown::p: return st.p;
-        case Shown::h: return st.h;
-        case Shown::s: return st.s;
-        case Shown::u: return pt.u;
-        case Shown::v: return st.v;
-        case Shown::rho: return st.rho;
-        case Shown::cp: return st.cp;
-        case Shown::cv: return st.cv;
-        case Shown::w: return st.w;
-        case Shown::mu: return st.mu;
-        case Shown::k: return st.k;
+        case StateQuantity::T: return st.T;
+        case StateQuantity::p: return st.p;
+        case StateQuantity::h: return st.h;
+        case StateQuantity::s: return st.s;
+        case StateQuantity::u: return pt.u;
+        case StateQuantity::v: return st.v;
+        case StateQuantity::rho: return st.rho;
+        case StateQuantity::cp: return st.cp;
+        case StateQuantity::cv: return st.cv;
+        case StateQuantity::w: return st.w;
+        case StateQuantity::mu: return st.mu;
+        case StateQuantity::k: return st.k;
     }
     return NAN;
 }
@@ -106,20 +108,20 @@ double SiValue(const IF97::Point& pt, Shown q) {
 class If97Request {
 public:
     explicit If97Request(const If97Args& a) {
-        std::optional<IF97::System> system;
-        if (!a.system.empty()) system = static_cast<IF97::System>(Chosen(Steam::SystemFromWord(a.system)));
-        for (Shown q : IF97::kShown) units_.emplace_back(q, UnitName(a, q, system));
-        UnitOption& p = units_[Index(Shown::p)].option;
+        std::optional<Steam::UnitSystem> system;
+        if (!a.system.empty()) system = static_cast<Steam::UnitSystem>(Chosen(Steam::SystemFromWord(a.system)));
+        for (StateQuantity q : Steam::kStateQuantities) units_.emplace_back(q, UnitName(a, q, system));
+        UnitOption& p = units_[Index(StateQuantity::p)].option;
         p.atmospherePa = RequireAtmosphere(a.atm, p.unit, p.unit->gauge).pascals;
         // Refusals in the units asked for; SI's own wording where a unit is SI's.
-        auto scale = [&](IF97::Units::Scale& to, Shown q) {
+        auto scale = [&](IF97::Units::Scale& to, StateQuantity q) {
             const UnitOption& o = Unit(q).option;
             if (o.unit != o.si) to = {o.name(), [o](double v) { return o.FromSi(v); }};
         };
-        scale(wording_.p, Shown::p);
-        scale(wording_.T, Shown::T);
-        scale(wording_.h, Shown::h);
-        scale(wording_.s, Shown::s);
+        scale(wording_.p, StateQuantity::p);
+        scale(wording_.T, StateQuantity::T);
+        scale(wording_.h, StateQuantity::h);
+        scale(wording_.s, StateQuantity::s);
         std::vector<Input> given;
         for (Input i : IF97::kInputs)
             if (!a[i].empty()) given.push_back(i);
@@ -164,14 +166,14 @@ public:
     }
 
 private:
-    const ShownUnit& Unit(Shown q) const { return units_[Index(q)]; }
+    const ShownUnit& Unit(StateQuantity q) const { return units_[Index(q)]; }
 
     double ToSi(Input what, double v) const {
         switch (what) {
-            case Input::p: return Unit(Shown::p).option.ToSi(v);
-            case Input::T: return Unit(Shown::T).option.ToSi(v);
-            case Input::h: return Unit(Shown::h).option.ToSi(v);
-            case Input::s: return Unit(Shown::s).option.ToSi(v);
+            case Input::p: return Unit(StateQuantity::p).option.ToSi(v);
+            case Input::T: return Unit(StateQuantity::T).option.ToSi(v);
+            case Input::h: return Unit(StateQuantity::h).option.ToSi(v);
+            case Input::s: return Unit(StateQuantity::s).option.ToSi(v);
             case Input::x: return v;
         }
         return v;
@@ -184,11 +186,11 @@ private:
             std::string unit;
         };
         std::vector<Row> rows;
-        for (Shown q : IF97::kShown) {
+        for (StateQuantity q : Steam::kStateQuantities) {
             const std::optional<Input> input = InputOf(q);
             const bool asGiven = input && std::isfinite(given[Index(*input)]);
             rows.push_back(
-                {IF97::ShownKey(q), asGiven ? given[Index(*input)] : Unit(q).FromSi(SiValue(pt, q)), Unit(q).name});
+                {Steam::QuantityKey(q), asGiven ? given[Index(*input)] : Unit(q).FromSi(SiValue(pt, q)), Unit(q).name});
         }
         rows.push_back(
             {"x", pt.x >= 0 ? (std::isfinite(given[Index(Input::x)]) ? given[Index(Input::x)] : pt.x) : NAN, ""});
@@ -217,7 +219,7 @@ private:
         return a;
     }
 
-    std::vector<ShownUnit> units_;  // in the order of IF97::kShown
+    std::vector<ShownUnit> units_;  // in the order of Steam::kStateQuantities
     IF97::Units wording_;
     IF97::Pair pair_ = IF97::Pair::pT;
     std::vector<std::optional<std::string>> fixed_;
@@ -238,11 +240,11 @@ void RunIf97(const If97Args& a) {
 }
 
 // A system's units in the order of the rows, each once: "psia, F, Btu/lb ...".
-std::string SystemUnitsText(std::optional<IF97::System> system) {
+std::string SystemUnitsText(std::optional<Steam::UnitSystem> system) {
     std::vector<std::string> names;
-    for (Shown q : IF97::kShown)
-        if (std::find(names.begin(), names.end(), IF97::UnitOf(q, system)) == names.end())
-            names.push_back(IF97::UnitOf(q, system));
+    for (StateQuantity q : Steam::kStateQuantities)
+        if (std::find(names.begin(), names.end(), Steam::UnitOf(q, system)) == names.end())
+            names.push_back(Steam::UnitOf(q, system));
     return Join(names, ", ");
 }
 
@@ -260,19 +262,19 @@ void AddIf97Command(CLI::App& app) {
         "--units", a->system,
         "english, si or metric: every unit at once, as the Steam page's unit systems (default: SI, as below)");
     // Each quantity's unit option: its default without --units, and what it also sets.
-    const std::pair<Shown, const char*> unitHelp[] = {
-        {Shown::p, "An absolute or gauge pressure unit: MPa (default), bar, psia, psig, kPa ..."},
-        {Shown::T, "K (default), C, F or R"},
-        {Shown::h, "kJ/kg (default), Btu/lb, kcal/kg ...; also u"},
-        {Shown::s, "kJ/kg-K (default), Btu/lb-F ...; also cp and cv"},
-        {Shown::u, "Internal energy: --h-unit's unless given"},
-        {Shown::v, "Specific volume: m3/kg (default), ft3/lb, cm3/g ..."},
-        {Shown::rho, "Density: kg/m3 (default), lb/ft3, g/cm3 ..."},
-        {Shown::cp, "--s-unit's unless given"},
-        {Shown::cv, "--s-unit's unless given"},
-        {Shown::w, "Speed of sound: m/s (default), ft/s ..."},
-        {Shown::mu, "Viscosity: Pa.s (default), cP, lb/ft-s ..."},
-        {Shown::k, "Thermal conductivity: W/m-K (default), Btu/h-ft-F, kcal/h-m-C ..."},
+    const std::pair<StateQuantity, const char*> unitHelp[] = {
+        {StateQuantity::p, "An absolute or gauge pressure unit: MPa (default), bar, psia, psig, kPa ..."},
+        {StateQuantity::T, "K (default), C, F or R"},
+        {StateQuantity::h, "kJ/kg (default), Btu/lb, kcal/kg ...; also u"},
+        {StateQuantity::s, "kJ/kg-K (default), Btu/lb-F ...; also cp and cv"},
+        {StateQuantity::u, "Internal energy: --h-unit's unless given"},
+        {StateQuantity::v, "Specific volume: m3/kg (default), ft3/lb, cm3/g ..."},
+        {StateQuantity::rho, "Density: kg/m3 (default), lb/ft3, g/cm3 ..."},
+        {StateQuantity::cp, "--s-unit's unless given"},
+        {StateQuantity::cv, "--s-unit's unless given"},
+        {StateQuantity::w, "Speed of sound: m/s (default), ft/s ..."},
+        {StateQuantity::mu, "Viscosity: Pa.s (default), cP, lb/ft-s ..."},
+        {StateQuantity::k, "Thermal conductivity: W/m-K (default), Btu/h-ft-F, kcal/h-m-C ..."},
     };
     for (const auto& [q, help] : unitHelp) c->add_option(UnitOptionName(q), a->units[Index(q)], help);
     c->add_option("--atm", a->atm,
@@ -297,13 +299,13 @@ void AddIf97Command(CLI::App& app) {
         SystemUnitsText(std::nullopt) +
         " unless asked for;\n"
         "--units english: " +
-        SystemUnitsText(IF97::System::English) +
+        SystemUnitsText(Steam::UnitSystem::English) +
         ";\n"
         "--units si: " +
-        SystemUnitsText(IF97::System::Si) +
+        SystemUnitsText(Steam::UnitSystem::Si) +
         ";\n"
         "--units metric: " +
-        SystemUnitsText(IF97::System::Metric) +
+        SystemUnitsText(Steam::UnitSystem::Metric) +
         ".\n"
         "A unit option beats --units; refusals are in the units asked for.\n"
         "Batch: a value given as - is read from each line of standard input (or --input), in the order\n"

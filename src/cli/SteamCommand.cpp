@@ -9,7 +9,6 @@
 #include "cli/BatchInput.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "cli/UnitOptions.h"
 #include "engine/steam/SteamReference.h"
 #include "engine/steam/SteamPageModel.h"
 #include "engine/steam/SteamUnits.h"
@@ -44,12 +43,11 @@ public:
         pu_ = Chosen(Steam::PressureUnitFromWord(a.prUnit));
         system_ = Chosen(Steam::SystemFromWord(a.system));
         if (const zel::Refusal r = Steam::AtmRefusal(pu_); r && !a.atm.empty()) throw Refused(r);
-        // The page's box takes the atmosphere in the pressure unit's absolute unit (psia for psig): a number as typed,
-        // a pressure with its unit converted to it.
-        const Vocabulary::Unit* absolute = Vocabulary::Find(
-            Steam::kPrUnitVocabulary[static_cast<std::size_t>(pu_ - pu_ % 2)], Vocabulary::Quantity::Pressure);
-        const Vocabulary::Atmosphere atm = RequireAtmosphere(a.atm, absolute, true);
-        if (!a.atm.empty()) atm_ = atm.bare ? a.atm : Vocabulary::ExactText(atm.inBare);
+        if (!a.atm.empty()) {
+            const Steam::AtmosphereEntry atm = Steam::AtmosphereFor(pu_, a.atm);
+            if (!atm.read) throw UsageError("--atm " + atm.read.error);
+            atm_ = atm.box;
+        }
         reference_ = a.reference;
         compare_ = a.compare;
         // Fixed values, and where each line's values go: a "-" takes the next value of the line.

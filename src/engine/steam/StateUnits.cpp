@@ -1,6 +1,6 @@
-#include "engine/if97/StateUnits.h"
+#include "engine/steam/StateUnits.h"
 
-namespace IF97 {
+namespace Steam {
 namespace {
 using Vocabulary::Quantity;
 
@@ -10,7 +10,7 @@ struct Row {
     std::array<const char*, 4> units;  // SI, then the page's English, SI and Metric
 };
 // clang-format off
-constexpr std::array<Row, kShown.size()> kRows{{
+constexpr std::array<Row, kStateQuantities.size()> kRows{{
     {"T",   Quantity::Temp,           {"K",       "F",          "C",       "C"}},
     {"p",   Quantity::Pressure,       {"MPa",     "psia",       "kPa",     "kg/cm2"}},
     {"h",   Quantity::SpEnergy,       {"kJ/kg",   "Btu/lb",     "kJ/kg",   "kcal/kg"}},
@@ -26,12 +26,12 @@ constexpr std::array<Row, kShown.size()> kRows{{
 }};
 // clang-format on
 
-const Row& RowOf(Shown q) { return kRows[static_cast<std::size_t>(q)]; }
+const Row& RowOf(StateQuantity q) { return kRows[static_cast<std::size_t>(q)]; }
 }  // namespace
 
-const char* ShownKey(Shown q) { return RowOf(q).key; }
+const char* QuantityKey(StateQuantity q) { return RowOf(q).key; }
 
-Vocabulary::Quantity QuantityOf(Shown q) { return RowOf(q).quantity; }
+Vocabulary::Quantity QuantityOf(StateQuantity q) { return RowOf(q).quantity; }
 
 std::string ReciprocalName(std::string_view name) {
     const std::size_t slash = name.find('/');
@@ -41,17 +41,17 @@ std::string ReciprocalName(std::string_view name) {
     return std::string(under) + "/" + std::string(over);
 }
 
-std::optional<Shown> Follows(Shown q) {
+std::optional<StateQuantity> Follows(StateQuantity q) {
     switch (q) {
-        case Shown::u: return Shown::h;
-        case Shown::cp:
-        case Shown::cv: return Shown::s;
+        case StateQuantity::u: return StateQuantity::h;
+        case StateQuantity::cp:
+        case StateQuantity::cv: return StateQuantity::s;
         default: return std::nullopt;
     }
 }
 
-const char* UnitOf(Shown q, std::optional<System> system) {
+const char* UnitOf(StateQuantity q, std::optional<UnitSystem> system) {
     return RowOf(q).units[system ? static_cast<std::size_t>(*system) + 1 : 0];
 }
 
-}  // namespace IF97
+}  // namespace Steam

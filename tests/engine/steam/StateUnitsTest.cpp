@@ -5,20 +5,22 @@
 #include <cmath>
 
 #include "engine/if97/If97States.h"
-#include "engine/if97/StateUnits.h"
+#include "engine/steam/StateUnits.h"
 #include "engine/steam/SteamReference.h"
 #include "engine/units/Vocabulary.h"
 
-using namespace IF97;
+using namespace Steam;
+using IF97::FromPT;
+using IF97::Point;
 
 namespace {
 // The vocabulary's unit a system names for a quantity: specific volume's by the density it is one over.
-const Vocabulary::Unit* UnitFor(Shown q, std::optional<System> system) {
+const Vocabulary::Unit* UnitFor(StateQuantity q, std::optional<UnitSystem> system) {
     const std::string name = IsReciprocal(q) ? ReciprocalName(UnitOf(q, system)) : UnitOf(q, system);
     return Vocabulary::Find(name, QuantityOf(q));
 }
 
-double InSystem(double si, Shown q, System system) {
+double InSystem(double si, StateQuantity q, UnitSystem system) {
     const Vocabulary::Unit *from = UnitFor(q, std::nullopt), *to = UnitFor(q, system);
     const double v = IsReciprocal(q) ? 1 / si : si;
     const double shown = Vocabulary::Convert(v, *from, *to, {true}).value;
@@ -27,16 +29,16 @@ double InSystem(double si, Shown q, System system) {
 }  // namespace
 
 TEST(StateUnits, EverySystemNamesUnitsTheVocabularyKnows) {
-    for (Shown q : kShown)
-        for (std::optional<System> system :
-             {std::optional<System>(), {System::English}, {System::Si}, {System::Metric}})
-            EXPECT_NE(UnitFor(q, system), nullptr) << ShownKey(q) << " " << UnitOf(q, system);
+    for (StateQuantity q : kStateQuantities)
+        for (std::optional<UnitSystem> system :
+             {std::optional<UnitSystem>(), {UnitSystem::English}, {UnitSystem::Si}, {UnitSystem::Metric}})
+            EXPECT_NE(UnitFor(q, system), nullptr) << QuantityKey(q) << " " << UnitOf(q, system);
     EXPECT_EQ(ReciprocalName("ft3/lb"), "lb/ft3");
     for (const char* none : {"ft3", "/lb", "m3/", "m3/kg/s"}) EXPECT_EQ(ReciprocalName(none), "") << none;
     // What a quantity follows when it is not asked for.
-    EXPECT_EQ(Follows(Shown::u), Shown::h);
-    EXPECT_EQ(Follows(Shown::cv), Shown::s);
-    EXPECT_EQ(Follows(Shown::rho), std::nullopt);
+    EXPECT_EQ(Follows(StateQuantity::u), StateQuantity::h);
+    EXPECT_EQ(Follows(StateQuantity::cv), StateQuantity::s);
+    EXPECT_EQ(Follows(StateQuantity::rho), std::nullopt);
 }
 
 TEST(StateUnits, TheSteamPagesSystemsShowWhatThePageShows) {
@@ -45,18 +47,20 @@ TEST(StateUnits, TheSteamPagesSystemsShowWhatThePageShows) {
     // calorie the I.T. one), so to 0.1 %. The page's SI conductivity, kJ/h-m-K, is shown as W/m-K.
     const Point pt = FromPT(1, 500);
     ASSERT_TRUE(pt.ok());
-    const Shown rows[] = {Shown::h, Shown::rho, Shown::cp, Shown::mu, Shown::k};
+    const StateQuantity rows[] = {StateQuantity::h, StateQuantity::rho, StateQuantity::cp, StateQuantity::mu,
+                                  StateQuantity::k};
     const double si[] = {pt.state.h, pt.state.rho, pt.state.cp, pt.state.mu, pt.state.k};
-    for (System system : {System::English, System::Si, System::Metric}) {
+    for (UnitSystem system : {UnitSystem::English, UnitSystem::Si, UnitSystem::Metric}) {
         const std::vector<double> page = Steam::InPageUnits(pt.state, static_cast<int>(system));
         for (std::size_t r = 0; r < std::size(rows); ++r) {
-            if (system == System::Si && rows[r] == Shown::k) continue;
-            const double tolerance = system == System::English ? 1e-12 : 1e-3;
+            if (system == UnitSystem::Si && rows[r] == StateQuantity::k) continue;
+            const double tolerance = system == UnitSystem::English ? 1e-12 : 1e-3;
             EXPECT_NEAR(InSystem(si[r], rows[r], system) / page[r], 1, tolerance)
-                << ShownKey(rows[r]) << " in system " << static_cast<int>(system);
+                << QuantityKey(rows[r]) << " in system " << static_cast<int>(system);
         }
     }
     // Specific volume one over density in every system: ft3/lb of lb/ft3.
-    EXPECT_NEAR(InSystem(pt.state.v, Shown::v, System::English) * InSystem(pt.state.rho, Shown::rho, System::English),
+    EXPECT_NEAR(InSystem(pt.state.v, StateQuantity::v, UnitSystem::English) *
+                    InSystem(pt.state.rho, StateQuantity::rho, UnitSystem::English),
                 1, 1e-15);
 }
