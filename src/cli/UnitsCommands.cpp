@@ -11,6 +11,7 @@
 #include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
 #include "engine/units/UConCalcs.h"
+#include "engine/units/UnitExpression.h"
 #include "engine/units/UnitsPageModel.h"
 #include "engine/units/Vocabulary.h"
 
@@ -250,6 +251,7 @@ void ListUnits(const UnitsArgs& a) {
                 more.push_back({{"name", u->name()},
                                 {"aliases", std::vector<std::string>(u->names.begin() + 1, u->names.end())},
                                 {"si", u->si},
+                                {"si_unit", Vocabulary::SiUnitName(q)},
                                 {"gauge", u->gauge}});
             out["added"] = more;
             if (!note.empty()) out["note"] = note;
@@ -267,11 +269,18 @@ void ListUnits(const UnitsArgs& a) {
                 if (IndexOf(others, n) < 0 && IndexOf(accepted, n) < 0) others.push_back(n);
         std::cout << accepted.front() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
     }
+    // An added unit with its definition in SI, which converts it whatever the other unit is.
     for (const Vocabulary::Unit* u : added) {
         const std::vector<std::string> others(u->names.begin() + 1, u->names.end());
-        std::cout << u->name() << (others.empty() ? "" : "  (" + Join(others) + ")") << "\n";
+        std::cout << u->name() << (others.empty() ? "" : "  (" + Join(others) + ")") << "  = "
+                  << zel::GeneralText(static_cast<double>(u->si)) << " " << Vocabulary::SiUnitName(q)
+                  << (u->gauge ? " above the atmosphere" : "") << "\n";
     }
     if (!added.empty() && !note.empty()) std::cout << "\n# " << note << "\n";
+    if (a.all) {
+        std::cout << "\n# Also read, in every quantity:\n";
+        for (const std::string& line : Vocabulary::Expression::Definitions()) std::cout << "#   " << line << "\n";
+    }
 }
 
 }  // namespace

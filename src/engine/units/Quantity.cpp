@@ -21,6 +21,32 @@ std::optional<Quantity> QuantityNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string SiUnitName(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Length: return "m";
+        case Quantity::Area: return "m2";
+        case Quantity::Volume: return "m3";
+        case Quantity::Mass: return "kg";
+        case Quantity::Density: return "kg/m3";
+        case Quantity::Pressure: return "Pa";
+        case Quantity::Temp: return "K";
+        case Quantity::FlowRate: return "m3/s";
+        case Quantity::KinVisc: return "m2/s";
+        case Quantity::AbsVisc: return "Pa.s";
+        case Quantity::Energy: return "J";
+        case Quantity::Power: return "W";
+        case Quantity::SpEnergy: return "J/kg";
+        case Quantity::SpEnergyPerDeg: return "J/kg-K";
+        case Quantity::HeatFlux: return "W/m2";
+        case Quantity::HTCoeff: return "W/m2-K";
+        case Quantity::ThCond: return "W/m-K";
+        case Quantity::MassFlow: return "kg/s";
+        case Quantity::Velocity: return "m/s";
+        case Quantity::GasFlow: return "mol/s";
+    }
+    return "";
+}
+
 std::string QuantityNote(Quantity quantity) {
     if (quantity == Quantity::GasFlow)
         return "Standard gas volumes as amounts of an ideal gas: Nm3 at 0 \u00b0C and 1 atm, Sm3 at 15 \u00b0C "

@@ -45,6 +45,8 @@ inline constexpr std::array<Quantity, kQuantityCount> kQuantities = [] {
 
 std::string QuantityName(Quantity quantity);  // the catalogue's names, then "Mass Flow", "Velocity" ...
 std::optional<Quantity> QuantityNamed(std::string_view name);  // letter case ignored
+// The quantity's SI unit as zel writes it ("Pa", "W/m2-K"); a temperature's is "K".
+std::string SiUnitName(Quantity quantity);
 // What a quantity's units assume, for listings and help ("" for most).
 std::string QuantityNote(Quantity quantity);
 // A quantity by name (letter case ignored), or none and the message naming every quantity.
