@@ -10,6 +10,7 @@
 #include "cli/UnitOptions.h"
 #include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
+#include "engine/units/QuantityGuess.h"
 #include "engine/units/UConCalcs.h"
 #include "engine/units/UnitExpression.h"
 #include "engine/units/UnitsPageModel.h"
@@ -34,15 +35,6 @@ Quantity RequireProperty(const std::string& name) {
     return *q;
 }
 
-// A unit by any name zel takes; an unknown one is refused with a suggestion that is safe: of the property that
-// the other unit or --property names, and never across an SI prefix.
-const Vocabulary::Unit& RequireUnit(std::optional<Quantity> property, const std::string& name,
-                                    bool propertyKnown = true) {
-    const Vocabulary::Lookup found = Vocabulary::Require(name, property, propertyKnown);
-    if (!found.unit) throw UsageError(UnitNotFound(found));
-    return *found.unit;
-}
-
 struct ConvertArgs {
     std::string value, from, to, property, input, atm;
     bool exact = false;
@@ -55,21 +47,15 @@ struct ConvertArgs {
 class Converter {
 public:
     explicit Converter(const ConvertArgs& a) : page_(host_, '.'), exact_(a.exact || a.digits > 0), digits_(a.digits) {
-        std::optional<Quantity> property;
-        bool known = true;
-        if (!a.property.empty()) {
-            property = RequireProperty(a.property);
-        } else if (const Vocabulary::Unit* u = Vocabulary::Find(a.from)) {
-            property = u->quantity;
-        } else if (const Vocabulary::Unit* to = Vocabulary::Find(a.to)) {
-            property = to->quantity;  // FROM is mistyped: suggest among the units of TO's property
-            known = false;
-        }
-        from_ = &RequireUnit(property, a.from, known);
-        to_ = &RequireUnit(property, a.to);
+        // The quantity and both units as every face finds them; a mistyped FROM gets a suggestion of TO's quantity.
+        const Vocabulary::UnitPair pair = Vocabulary::RequirePair(
+            a.property.empty() ? std::nullopt : std::optional<std::string>(a.property), a.from, a.to);
+        if (!pair) throw UsageError(UnitNotFound(pair.lookup));
+        from_ = pair.from;
+        to_ = pair.to;
         // A number without a unit is in FROM's gauge unit (TO's when only TO is one), on its absolute scale.
-        options_.atmospherePa =
-            RequireAtmosphere(a.atm, from_->gauge ? from_ : to_, from_->gauge || to_->gauge || a.atmWhereGauge).pascals;
+        const Vocabulary::Unit* gauge = pair.Gauge();
+        options_.atmospherePa = RequireAtmosphere(a.atm, gauge ? gauge : to_, gauge || a.atmWhereGauge).pascals;
         options_.exact = exact_;
         byPage_ = !exact_ && from_->catalogueUnit >= 0 && to_->catalogueUnit >= 0;
         if (byPage_) {
