@@ -309,7 +309,8 @@ void AddUnitsCommands(CLI::App& app) {
     convert->footer(
         "Units: display names, aliases and symbols (psi, bar, cP, gpm, kg, BTU, degF ...), and the units the page\n"
         "lacks (kPa, MPa, kW, kg/m3, W/m2-K, kJ/kg, psig, barg, kg/h, ft/s, Nm3/h ...); see 'zel units PROPERTY --all'.\n"
-        "Without --exact or --digits a result is the Units page's: its tables' factors, its figures.\n"
+        "Without --exact or --digits a pair of the page's units is the Units page's answer (its tables' factors);\n"
+        "any other unit converts by its definition, printed as the page prints.\n"
         "Gauge pressures add the atmosphere of --atm; standard gas volumes: Nm3 at 0 °C and 1 atm, Sm3 at 15 °C\n"
         "and 1 atm, scf at 60 °F and 14.696 psia.\n"
         "JSON: property, from, to, result (the shown text), value and result_value (numbers; null if not a number).\n"

@@ -37,8 +37,9 @@ def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=Non
 
     Units are named as zel takes them: the Units page's names and aliases, symbols (psi, bar, cP, gpm ...) and
     the units beyond the page's (kPa, kW, kg/m3, psig, kg/h, Nm3/h ...); `units()` lists them. property names the
-    property when from_unit alone would pick another. Without exact or digits the result is the Units page's (its
-    tables' factors, and the number the page shows: fifteen significant digits, as `zel convert --json` gives it;
+    property when from_unit alone would pick another. Without exact or digits a pair of the page's units is the
+    Units page's answer and any other unit converts by its definition (the page's tables' factors or the
+    definitions, and the number the page shows: fifteen significant digits, as `zel convert --json` gives it;
     text=True gives the page's own text; rounded=False gives the product unrounded, at the speed of a NumPy
     multiply). exact=True takes every factor from its definition (the nearest double, in full); digits=N rounds
     that to N significant digits. atm is the atmosphere of a gauge pressure (1 atm when None), as zel convert --atm
