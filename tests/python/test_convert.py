@@ -17,6 +17,10 @@ CONVERSIONS = [
     (100, "kPa", "psi", ["--exact"]), (1, "psi", "Pa", ["--exact"]), (12, "in", "ft", ["--exact"]),
     (1, "MMscfd", "Nm3/h", ["--digits", "6"]), (0, "psig", "kPa", ["--exact", "--atm", "90 kPa"]),
     (1, "atm", "Bars", ["--property", "pressure"]),
+    # Gauge pressures near the atmosphere in both signs, and names as datasheets write them.
+    (760, "mmHg", "kPag", []), (760, "mmHg", "kPag", ["--exact"]), (14.7, "psia", "psig", []),
+    (-0.5, "psig", "kPa", []), (-0.01, "barg", "mmHg", ["--exact"]), (1, "Gcal/h", "MW", []), (1, "KPA", "psi", []),
+    (1, "m\u00b3", "ft3", []), (1, "kcal(IT)/h", "W", []), (1, "kg/m-s", "cP", []),
 ]
 
 

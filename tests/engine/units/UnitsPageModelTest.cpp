@@ -233,6 +233,11 @@ TEST_F(UnitsPage, WithMoreUnitsATypedSymbolStandsForItsEntry) {
     page.TypeUnitText(0, "psig");
     page.UnitComboLostFocus(0);
     EXPECT_EQ(page.outValue(), "6.89475729316836");  // gauge to gauge: the atmosphere cancels
+    page.TypeUnitText(0, "mmHg");
+    Type("760");
+    EXPECT_EQ(page.outValue(), "1.44354E-05");  // a hair over the atmosphere, not below it
+    Type("759");
+    EXPECT_EQ(page.outValue(), "-0.133307952015");  // a hair under
     page.TypeUnitText(1, "W/m2");            // a unit of another quantity: no result, and the focus stays
     EXPECT_FALSE(page.CanLeaveUnitCombo(1));
     EXPECT_EQ(page.outValue(), "");
