@@ -476,22 +476,29 @@ bool TablesMayRead(std::string_view s) {
     return depth == 0;
 }
 
+std::vector<std::pair<std::string_view, bool>> MarkSplits(std::string_view s) {
+    std::vector<std::pair<std::string_view, bool>> out;
+    for (const auto* marks : {&kGaugeMarks, &kAbsoluteMarks})
+        for (std::string_view mark : *marks)
+            if (s.size() > mark.size() && zel::SameUpper(s.substr(s.size() - mark.size()), mark))
+                out.emplace_back(s.substr(0, s.size() - mark.size()), marks == &kGaugeMarks);
+    return out;
+}
+
 std::vector<Reading> Read(std::string_view s, bool foldCase, bool products) {
     std::vector<Reading> out;
     if (s.empty() || s.size() > 64) return out;
     Readings(s, foldCase, products, out);
     if (!out.empty()) return out;
-    for (const auto* marks : {&kGaugeMarks, &kAbsoluteMarks})
-        for (std::string_view mark : *marks) {
-            if (s.size() <= mark.size() || !zel::SameUpper(s.substr(s.size() - mark.size()), mark)) continue;
-            std::vector<Reading> rest;
-            Readings(s.substr(0, s.size() - mark.size()), foldCase, products, rest);
-            for (Reading r : rest)
-                if (r.quantity == Quantity::Pressure) {
-                    r.gauge = marks == &kGaugeMarks;
-                    out.push_back(r);
-                }
-        }
+    for (const auto& [unmarked, gauge] : MarkSplits(s)) {
+        std::vector<Reading> rest;
+        Readings(unmarked, foldCase, products, rest);
+        for (Reading r : rest)
+            if (r.quantity == Quantity::Pressure) {
+                r.gauge = gauge;
+                out.push_back(r);
+            }
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/units/Quantity.h"
@@ -27,6 +28,9 @@ std::string Spelled(std::string_view name);
 // Whether `spelled` may be matched with a table's names once its joiners are dropped: not when that would lose an
 // exponent's sign (kg/m-3 is not kg/m3), an exponent (m^ is not m) or a parenthesis ((m is not m).
 bool TablesMayRead(std::string_view spelled);
+
+// `spelled` without each gauge (true) or absolute (false) mark it ends with: "psi g" is psi, gauge.
+std::vector<std::pair<std::string_view, bool>> MarkSplits(std::string_view spelled);
 
 // Every reading of `spelled`. `foldCase`: letters match in either case (for a name typed in the wrong case; the
 // caller decides whether the readings agree). `products`: also units written one against the other with no joiner

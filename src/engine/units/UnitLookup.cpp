@@ -176,8 +176,29 @@ const Unit* Catalogue(std::int16_t property, std::int16_t index) {
     return &CatalogueUnit(property, index);
 }
 
+namespace {
+const Unit* FindAsWritten(const std::string& spelled, std::optional<Quantity> quantity);
+}
+
 const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
     const std::string spelled = Expression::Spelled(name);
+    if (const Unit* u = FindAsWritten(spelled, quantity)) return u;
+    if (quantity && *quantity != Quantity::Pressure) return nullptr;
+    // A gauge or absolute mark after any name of a pressure (lb/in2 g, kg/sq cm a), when the name has no reading
+    // of its own: the same pressure, gauge or absolute.
+    const Unit* marked = nullptr;
+    for (const auto& [unmarked, gauge] : Expression::MarkSplits(spelled)) {
+        const Unit* u = FindAsWritten(std::string(unmarked), Quantity::Pressure);
+        if (!u || u->gauge) continue;
+        const Unit* found = gauge ? Interned({Quantity::Pressure, u->si, true}, spelled) : u;
+        if (marked && !SameUnit(*marked, *found)) return nullptr;
+        marked = found;
+    }
+    return marked;
+}
+
+namespace {
+const Unit* FindAsWritten(const std::string& spelled, std::optional<Quantity> quantity) {
     if (spelled.empty() || spelled.size() > 64) return nullptr;
     const AddedIndex& ix = TheAddedIndex();
     // As written: a name of the tables (unless an exponent's sign would be lost with its joiners), then the name
@@ -191,7 +212,8 @@ const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
     if (!readings.empty()) return readings.size() == 1 ? readings.front() : nullptr;
     // In another letter case, only where every reading in any case, in any quantity, is the same unit: KPA and KW
     // are kPa and kW; MPA (MPa or mPa), MM (mm or Mm) and Nm (nm or N m) are nothing. A single letter never folds.
-    const auto letters = std::count_if(spelled.begin(), spelled.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    const auto letters =
+        std::count_if(spelled.begin(), spelled.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     if (letters < 2) return nullptr;
     if (tables) {
         const auto range = ix.folded.equal_range(zel::Lower(zel::Canonical(spelled)));
@@ -202,6 +224,7 @@ const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
     const Unit& u = *readings.front();
     return Expression::OnlyMeaning(spelled, {u.quantity, u.si, u.gauge}) ? &u : nullptr;
 }
+}  // namespace
 
 Lookup Require(const std::string& name, std::optional<Quantity> quantity, bool quantityKnown) {
     if (const Unit* u = Find(name, quantity)) return {u, ""};

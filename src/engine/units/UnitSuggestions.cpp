@@ -130,7 +130,9 @@ std::vector<std::string> SuggestionCandidates(std::string_view typed, std::optio
 }
 
 std::string Suggest(std::string_view typed, std::optional<Quantity> quantity) {
-    if (typed.size() > 64) return "";
+    // A name written with an exponent's sign or parentheses says what it is: kg/m^-3 is no kg/m3 mistyped.
+    const std::string spelled = Expression::Spelled(typed);
+    if (typed.size() > 64 || spelled.empty() || !Expression::TablesMayRead(spelled)) return "";
     std::size_t best = zel::TypoLimit(typed.size()) + 1;
     std::string name;
     const Unit* unit = nullptr;

@@ -92,6 +92,8 @@ TEST(UnitExpression, DatasheetNamesReadAsOneUnitOfTheirSize) {
         {"psi g", Quantity::Pressure, kPsiPa, true},
         {"barG", Quantity::Pressure, 1e5L, true},
         {"Kg/cm2 g", Quantity::Pressure, 1e4L * kGravity, true},
+        {"lb/in2 g", Quantity::Pressure, kPsiPa, true},  // a mark after a name of the tables
+        {"kg/sq cm a", Quantity::Pressure, 1e4L * kGravity},
         {"at", Quantity::Pressure, 1e4L * kGravity},
         {"therm", Quantity::Energy, 1e5L * kBtu},
         {"MBH", Quantity::Power, 1000 * kBtu / 3600},

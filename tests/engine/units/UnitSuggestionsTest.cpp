@@ -40,6 +40,7 @@ TEST(UnitSuggestions, OneSafeSuggestionOrNone) {
         {"kw", {}, "kW"},
         {"Mw", {}, ""},                  // MW or mW
         {"MpA", {}, ""},                 // MPa or mPa
+        {"kg/m^-3", {}, ""},             // kg m3, never kg/m3 with its sign dropped
         {"at", {}, ""},                  // the technical atmosphere, not atm
         {"kcal/s", Quantity::Power, ""}, // its own unit; never kcal/h
         {"Kg/cm2 q", {}, ""},            // never kg/cm2 a nor g: the mark is what is mistyped
