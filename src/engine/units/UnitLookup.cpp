@@ -187,9 +187,16 @@ const Unit* Find(std::string_view name, std::optional<Quantity> quantity) {
     // A gauge or absolute mark after any name of a pressure (lb/in2 g, kg/sq cm a), when the name has no reading
     // of its own: the same pressure, gauge or absolute.
     const Unit* marked = nullptr;
-    for (const auto& [unmarked, gauge] : Expression::MarkSplits(spelled)) {
+    for (const auto& [split, gauge] : Expression::MarkSplits(spelled)) {
+        const std::string_view unmarked = zel::Trim(split);
         const Unit* u = FindAsWritten(std::string(unmarked), Quantity::Pressure);
         if (!u || u->gauge) continue;
+        // One mark only: MPaaa is no MPa a with another a, psia g no pressure at all.
+        const auto twice = Expression::MarkSplits(unmarked);
+        if (std::any_of(twice.begin(), twice.end(), [](const auto& split) {
+                return FindAsWritten(std::string(split.first), Quantity::Pressure) != nullptr;
+            }))
+            continue;
         const Unit* found = gauge ? Interned({Quantity::Pressure, u->si, true}, spelled) : u;
         if (marked && !SameUnit(*marked, *found)) return nullptr;
         marked = found;

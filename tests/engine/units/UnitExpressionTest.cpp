@@ -128,6 +128,8 @@ TEST(UnitExpression, NamesWithTwoReadingsOrAWrongExponentAreRefused) {
         "Nm",     // nm or N m
         "NM3",    // Nm3 or nm3
         "btu/m",  // the catalogue's Btu a minute, or Btu a metre
+        "psia g", // absolute and gauge at once
+        "MPaaa",  // two marks
         "M",      // a single letter never changes case: not m
         "G",      // not g
         "T",      // not t
