@@ -10,39 +10,31 @@
 
 namespace Vocabulary {
 
-// By the tables, as the Units page multiplies: the catalogue's factor between the two units' catalogue units, with
-// the multiples of added units (kPa is 0.001 MPa) before and after it, in Convert's order.
+// By the tables, as the Units page multiplies: the catalogue's factor between two catalogue units.
 struct TableScale {
-    double fromMultiple = 1, factor = 1, toMultiple = 1;
+    double factor = 1;
 
-    // The pair's scale, for a pair that Convert converts by one factor (each unit the catalogue's or a multiple of
-    // one, neither gauge nor a temperature); none otherwise, or when the table trapped an error finding the factor.
+    // The pair's scale, for a pair that Convert converts by the table (both units the catalogue's, not temperatures);
+    // none otherwise, or when the table trapped an error finding the factor.
     static std::optional<TableScale> For(const Unit& from, const Unit& to) {
         const std::int16_t a = from.catalogueUnit, b = to.catalogueUnit;
-        if (from.quantity != to.quantity || from.gauge || to.gauge || from.quantity == Quantity::Temp || a < 0 || b < 0)
+        if (from.quantity != to.quantity || from.quantity == Quantity::Temp || a < 0 || b < 0)
             return std::nullopt;
         const double factor = UConCalcs::UnitsConvFac(Index(from.quantity), a, b);
         if (!(factor > 0)) return std::nullopt;  // the table's empty result: the error is in the log
-        return TableScale{from.multiple, factor, to.multiple};
+        return TableScale{factor};
     }
 
-    double operator()(double v) const { return v * fromMultiple * factor / toMultiple; }
+    double operator()(double v) const { return v * factor; }
 
     // The n values of `in` into `out`, in loops the compiler vectorises. False when a result is not finite (a value
     // that is not a number, or a result out of range): Convert would not give it, so the caller looks at those.
     bool Apply(const double* in, double* out, std::size_t n) const {
-        const double m1 = fromMultiple, f = factor, m2 = toMultiple;  // locals: `out` cannot change them
-        double poisoned = 0;  // NaN once any result is infinite or NaN (x * 0), without a branch in the loop
-        if (m1 == 1 && m2 == 1) {
-            for (std::size_t i = 0; i < n; ++i) {
-                out[i] = in[i] * f;  // the same double as the full product: times 1 and by 1 change nothing
-                poisoned += out[i] * 0;
-            }
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                out[i] = in[i] * m1 * f / m2;
-                poisoned += out[i] * 0;
-            }
+        const double f = factor;  // a local: `out` cannot change it
+        double poisoned = 0;      // NaN once any result is infinite or NaN (x * 0), without a branch in the loop
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = in[i] * f;
+            poisoned += out[i] * 0;
         }
         return poisoned == 0;
     }

@@ -507,7 +507,7 @@ bool OnlyMeaning(std::string_view s, const Reading& r) {
     auto same = [&](const Value& v) {
         if (r.quantity == Quantity::Temp) return v.dims == kDegree;
         const auto q = QuantityOf(v.dims);
-        return q && *q == r.quantity && !r.gauge && std::fabs(v.si - r.si) <= 1e-12L * std::fabs(r.si);
+        return q && *q == r.quantity && !r.gauge && SameSize(v.si, r.si);
     };
     // A gauge mark read as a unit (the g of "kg/cm2 g" as a gram) makes no other meaning of a gauge pressure.
     for (const Value& v : Parser(s, 2, false).All())
@@ -524,7 +524,7 @@ std::optional<bool> SameMeaning(std::string_view a, std::string_view b) {
     if (ra.empty() || rb.empty()) return std::nullopt;
     for (const Value& x : ra)
         for (const Value& y : rb)
-            if (x.dims == y.dims && std::fabs(x.si - y.si) <= 1e-12L * std::fabs(y.si)) return true;
+            if (x.dims == y.dims && SameSize(x.si, y.si)) return true;
     return false;
 }
 

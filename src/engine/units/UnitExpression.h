@@ -14,6 +14,10 @@
 
 namespace Vocabulary::Expression {
 
+// Two amounts of SI units that name the same unit: equal to twelve digits (definitions reached two ways differ in
+// their last bits).
+inline bool SameSize(long double a, long double b) { return (a > b ? a - b : b - a) <= 1e-12L * (b < 0 ? -b : b); }
+
 struct Reading {
     Quantity quantity = Quantity::Length;
     long double si = 0;  // SI units in one

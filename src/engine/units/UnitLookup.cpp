@@ -82,13 +82,8 @@ const AddedIndex& TheAddedIndex() {
             unit.gauge = a.gauge;
             unit.names = a.names;
             unit.caseMatters = a.prefixed;
-            if (a.base) {
-                unit.base = UConCalcs::UnitsIndex(Index(a.quantity), a.base);
-                unit.multiple = static_cast<double>(a.amount);
-                unit.si = a.amount * Tables::CatalogueSi(Index(a.quantity), unit.base);
-            } else {
-                unit.si = a.amount;
-            }
+            const std::int16_t p = Index(a.quantity);
+            unit.si = a.base ? a.amount * Tables::CatalogueSi(p, UConCalcs::UnitsIndex(p, a.base)) : a.amount;
             ix.units.push_back(std::move(unit));
         }
         for (std::int16_t p = 0; p < UConCalcs::kPropertyCount; ++p)
@@ -276,7 +271,7 @@ int PageItem(const PageList& list, const std::string& name, bool ignoreBlanks, s
 bool SameUnit(const Unit& a, const Unit& b) {
     if (&a == &b) return true;
     return a.quantity == b.quantity && a.gauge == b.gauge && a.offset == b.offset &&
-           std::fabs(a.si - b.si) <= 1e-12L * std::fabs(b.si);
+           Expression::SameSize(a.si, b.si);
 }
 
 }  // namespace Vocabulary

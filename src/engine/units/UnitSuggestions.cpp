@@ -142,12 +142,12 @@ std::string Suggest(std::string_view typed, std::optional<Quantity> quantity) {
     const auto readings = Expression::Read(Expression::Spelled(typed), true);
     for (const auto& r : readings)  // two readings (Mw: MW or mW): which one is meant is not for a hint to say
         if (r.quantity != readings.front().quantity || r.gauge != readings.front().gauge ||
-            std::fabs(r.si - readings.front().si) > 1e-12L * std::fabs(r.si))
+            !Expression::SameSize(r.si, readings.front().si))
             return "";
     auto oneOfThem = [&](const Unit* u) {
         return readings.empty() || (u && std::any_of(readings.begin(), readings.end(), [u](const auto& r) {
                                         return r.quantity == u->quantity && r.gauge == u->gauge &&
-                                               std::fabs(r.si - u->si) <= 1e-12L * std::fabs(u->si);
+                                               Expression::SameSize(r.si, u->si);
                                     }));
     };
     for (const std::string& c : SuggestionCandidates(typed, quantity)) {

@@ -23,8 +23,6 @@ namespace Vocabulary {
 struct Unit {
     Quantity quantity = Quantity::Length;
     std::int16_t catalogueUnit = -1;  // the catalogue's own unit (its index in the property), or -1
-    std::int16_t base = -1;           // for an added unit: the catalogue unit it is a multiple of, or -1
-    double multiple = 1;              // base units in one unit
     // Kept in extended precision, so that an exact result is the double nearest to the true one (12 in is 1 ft).
     long double si = 0;               // SI units in one unit (temperatures: kelvins in one degree)
     long double offset = 0;           // temperatures: kelvins at the scale's zero
