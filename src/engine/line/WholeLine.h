@@ -8,6 +8,7 @@
 //   LiquidLine.h     a liquid line through the page's own functions
 //   GasLine.h        a gas line by the isothermal equation
 //   PageInputs.h     the page's inputs and units as a line takes them
+//   StandardFlow.h   standard and molar gas flows as mass flows, and the reference state they were taken at
 #include "engine/line/Fittings.h"
 #include "engine/line/GasLine.h"
 #include "engine/line/IsothermalGas.h"
@@ -15,3 +16,4 @@
 #include "engine/line/LiquidLine.h"
 #include "engine/line/PageInputs.h"
 #include "engine/line/Pipes.h"
+#include "engine/line/StandardFlow.h"
