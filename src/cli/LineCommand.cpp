@@ -124,6 +124,7 @@ struct Common {
     double roughnessFt = 0;
     std::vector<Line::FittingUse> fittings;
     int velocityUnit = 0, flowUnit = 0, viscosityUnit = 0;
+    std::optional<Line::StandardFlowUnit> standardFlow;  // a gas's flow in a standard volume or molar unit
     double viscosity = 0;
 
     explicit Common(const LineArgs& a)
@@ -143,7 +144,20 @@ struct Common {
         roughnessFt = Roughness(a);
         fittings = Fittings(a);
         velocityUnit = PageUnit(List::Velocity, a.velocityUnit);
-        flowUnit = PageUnit(List::Flow, a.flowUnit);
+        standardFlow = Line::FindStandardFlowUnit(a.flowUnit);
+        if (standardFlow && !a.gas)
+            throw UsageError("--flow-unit: " + std::string(zel::Trim(a.flowUnit)) +
+                             " is a standard or molar gas flow: it goes with --gas");
+        if (!standardFlow) try {
+                flowUnit = PageUnit(List::Flow, a.flowUnit);
+            } catch (UsageError& e) {
+                if (!a.gas) throw;
+                const std::string listing = "a standard or molar gas flow: see 'zel units \"standard gas flow\" --all'";
+                const std::string near = Vocabulary::Suggest(a.flowUnit, Vocabulary::Quantity::GasFlow);
+                if (near.empty()) throw UsageError(e.message + "; or " + listing);
+                throw UsageError("unknown --flow-unit '" + a.flowUnit + "'" + zel::DidYouMean(near) + " (" + listing +
+                                 ")");
+            }
         viscosityUnit = PageUnit(List::Viscosity, a.viscosityUnit);
         if (a.viscosity.empty()) throw UsageError("--viscosity is required");
         viscosity = Positive(a.viscosity, zel::Field::Viscosity);
@@ -247,12 +261,17 @@ Answer Gas(const LineArgs& a, const Common& c, Answer out, std::ostringstream& t
         line.outletPsia = outlet.value;
         if (!(line.outletPsia > 0)) throw UsageError("--outlet-pressure must be above 0 absolute");
     }
-    Line::FromPage({flow, 0, c.viscosity, c.flowUnit, 0, c.viscosityUnit}, line);
+    Line::FromPage({c.standardFlow ? 0 : flow, 0, c.viscosity, c.flowUnit, 0, c.viscosityUnit}, line);
+    if (c.standardFlow) line.flowLbPerHr = Line::StandardFlowToLbPerHr(flow, *c.standardFlow, line.molecularWeight);
     c.Fill(line);
     const Line::GasResult r = Trapping([&] { return Line::Gas(line); });
     const double inletDensity = Line::InletDensity(line);
-    const std::string flowName = PressureDrop::kFlowUnits[static_cast<std::size_t>(c.flowUnit)];
-    auto flowShown = [&](double lbPerHr) { return Line::PageFlowOf(lbPerHr, inletDensity, c.flowUnit); };
+    const std::string flowName = c.standardFlow ? std::string(zel::Trim(a.flowUnit))
+                                                : PressureDrop::kFlowUnits[static_cast<std::size_t>(c.flowUnit)];
+    auto flowShown = [&](double lbPerHr) {
+        return c.standardFlow ? Line::LbPerHrToStandardFlow(lbPerHr, *c.standardFlow, line.molecularWeight)
+                              : Line::PageFlowOf(lbPerHr, inletDensity, c.flowUnit);
+    };
     auto absolute = [&](double psia) { return pressure.FromSi(psia); };
     if (r.refusal == Line::Refusal::Chokes)
         throw LineRefused(r, "at most " + Shown(flowShown(r.chokedFlowLbPerHr)) + " " + flowName);
@@ -263,8 +282,11 @@ Answer Gas(const LineArgs& a, const Common& c, Answer out, std::ostringstream& t
     const double inletP = absolute(r.inletPsia), outletP = absolute(r.outletPsia);
     const double total = c.Drop(r.totalPsi), elevation = c.Drop(r.elevationPsi);
     const double incompressible = c.Drop(r.incompressiblePsi);
-    text << "Flow, " << flowName << ": " << Shown(shownFlow) << "\n"
-         << "Inlet Pressure: " << Shown(inletP) << " " << pressure.name() << "\n"
+    text << "Flow, " << flowName << ": " << Shown(shownFlow) << "\n";
+    if (c.standardFlow)
+        text << "Flow taken as: " << Line::ReferenceText(*c.standardFlow) << ", " << Shown(r.flowLbPerHr)
+             << " lb/hr\n";
+    text << "Inlet Pressure: " << Shown(inletP) << " " << pressure.name() << "\n"
          << "Outlet Pressure: " << Shown(outletP) << " " << pressure.name() << "\n"
          << "Velocity, " << c.velocityName() << ": " << Shown(c.Velocity(r.inletVelocity)) << " at the inlet, "
          << Shown(c.Velocity(r.outletVelocity)) << " at the outlet\n"
@@ -278,6 +300,14 @@ Answer Gas(const LineArgs& a, const Common& c, Answer out, std::ostringstream& t
          << (r.incompressibleWithin10Percent ? "within" : "not within") << " 10 % of it\n";
     out.json["flow"] = shownFlow;
     out.json["flow_unit"] = flowName;
+    if (c.standardFlow) {
+        out.json["flow_taken_as"] = Line::ReferenceText(*c.standardFlow);
+        if (const Line::ReferenceState* s = c.standardFlow->reference) {
+            out.json["reference_temperature_K"] = s->kelvins;
+            out.json["reference_pressure_Pa"] = s->pascals;
+        }
+        out.json["mass_flow_lb_per_hr"] = r.flowLbPerHr;
+    }
     out.json["inlet_pressure"] = inletP;
     out.json["outlet_pressure"] = outletP;
     out.json["choked_outlet_pressure"] = absolute(r.chokedOutletPsia);
@@ -354,6 +384,10 @@ void AddLineCommands(CLI::App& app) {
     c->get_option("--id")->description("Inside diameter, instead of --size and --schedule");
     c->get_option("--flow")->description("Flow (for a gas, a volume flow is at the inlet)");
     c->get_option("--density")->description("Liquid density");
+    c->get_option("--flow-unit")->description(
+        "lb/hr, kg/hr, cft/min, cft/sec, m3/hr, liters/sec, gal(US)/min, gal(US)/hr, bbl(42)/day, bbl(42)/hr; with --gas "
+        "also a standard or molar flow: Nm3/h, Sm3/h, scfm, MMscfd, kmol/h, lbmol/h ... (see 'zel units \"standard gas "
+        "flow\" --all')");
     c->add_option("--length", a->length, "Length of the line");
     c->add_option("--elevation", a->elevation, "Rise from inlet to outlet (negative for a fall; default 0)");
     c->add_option("--length-unit", a->lengthUnit, "For --length and --elevation: ft (default), m ...");
@@ -383,7 +417,9 @@ void AddLineCommands(CLI::App& app) {
         "K times the same velocity head, the elevation rho g dz.\n"
         "Gas (--gas): --molecular-weight, --temperature, --inlet-pressure and --flow or --outlet-pressure instead of\n"
         "--density; the isothermal flow equation of an ideal gas with factor z, and the incompressible figure for\n"
-        "the inlet density beside it. A flow the line cannot pass (choked) is an error.\n"
+        "the inlet density beside it. A flow the line cannot pass (choked) is an error. A standard volume flow\n"
+        "(Nm3 at 0 C and 1 atm, Sm3 at 15 C and 1 atm, scf at 60 F and 14.696 psia) or a molar flow is a mass flow\n"
+        "by the ideal gas at that state times the molecular weight; the answer states the state it was taken at.\n"
         "Pipes: ASME B36.10M and B36.19M. Fittings: Darby's 3-K method; entrance, exit, sudden contraction and\n"
         "expansion (Hooper).");
     c->callback([a] { RunLine(*a); });
