@@ -15,11 +15,16 @@ if(TARGET _zel)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${ZEL_PYTHON_NEXT_MINOR}), python3-numpy")
 endif()
+# The spreadsheet functions are a LibreOffice extension in Python: Calc with Python's bridge to use them.
+if(TARGET zel_calc)
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-calc | libreoffice-calc-nogui, python3-uno")
+endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Units, steam, line pressure drop and a calculator for process engineers
  ZEL Assistant is one compact window with four tools: unit conversion for
  seventeen properties, saturated and superheated steam, single-phase line
  pressure drop, and a pocket calculator with a clock and a stopwatch. The zel
- command line drives the same engine for scripts, and the zel package for
- Python the same engine over NumPy arrays.")
+ command line drives the same engine for scripts, the zel package for
+ Python the same engine over NumPy arrays, and ZEL functions the same
+ engine in LibreOffice Calc.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -15,7 +15,8 @@ for f in bin/zel bin/zel-assistant lib/zel-assistant/zel-network.so share/zel-as
          share/zel-assistant/banner/zelgg.htm share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/man/man1/zel.1.gz share/bash-completion/completions/zel lib/python3/dist-packages/zel/__init__.py \
-         lib/python3/dist-packages/zel/py.typed; do
+         lib/python3/dist-packages/zel/py.typed lib/libreoffice/share/extensions/zel-assistant/CalcAddIns.xcu \
+         share/zel-assistant/zel-assistant.oxt; do
   [[ -e $usr/$f ]] || [[ $f == *.1.gz && -e $usr/${f%.gz} ]] || fail "missing $f"
 done
 
