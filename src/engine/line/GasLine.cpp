@@ -39,6 +39,9 @@ GasResult GasFlow(const GasLine& line) {
         {line.z > 0, Refusal::NotAboveZero, Field::Z, "the compressibility factor must be above 0"},
         {std::isfinite(line.riseFt), Refusal::NotANumber, Field::Elevation, "the elevation must be a number"},
         {!std::isinf(line.lengthFt), Refusal::OutOfRange, Field::Length, "the length is out of range"},
+        // Their definitions are a liquid's; a gas's drop in a valve or across a fixed item is no such figure.
+        {std::none_of(line.fittings.begin(), line.fittings.end(), ByDefinition), Refusal::LiquidOnly, Field::Fittings,
+         "a Cv, Kv or fixed pressure drop item goes in a liquid line: give a gas line's item as its K"},
     });
     if (const Check* no = FirstFailing(checks)) return Refused<GasResult>(no->refusal, no->field, no->error);
     GasResult r;
@@ -67,7 +70,7 @@ GasResult GasFlow(const GasLine& line) {
         const double straight = r.friction * line.lengthFt / (d / 12);
         double fittings = 0;
         for (const FittingUse& use : line.fittings)
-            fittings += Resistance(use, r.reynolds, nominal, r.friction) * use.count;
+            fittings += Resistance(use, {r.reynolds, nominal, d, r.friction}) * use.count;
         resistance = straight + fittings;
         overflow = Overflowing(straight, fittings);
         // A trapped error leaves the page's functions at 0: no flow can be found from there.
@@ -153,7 +156,7 @@ GasResult GasFlow(const GasLine& line) {
     auto share = [&](double k) { return resistance > 0 ? r.frictionPsi * k / resistance : 0.0; };
     r.parts.push_back({"straight pipe", 1, straightK, share(straightK), Part::Kind::StraightPipe});
     for (const FittingUse& use : line.fittings) {
-        const double k = Resistance(use, r.reynolds, nominal, r.friction);
+        const double k = Resistance(use, {r.reynolds, nominal, d, r.friction});
         r.parts.push_back({use.name, use.count, k, share(k * use.count)});
     }
     // What the page's per-100-ft figure says for the inlet density, with the same fittings and rise.

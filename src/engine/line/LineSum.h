@@ -54,6 +54,7 @@ enum class Refusal {
     CannotLift,     // the rise would take the outlet pressure to zero
     FallTooGreat,   // a fall too great for a line of one mean density
     Trapped,        // the engine trapped (and logged) an error while computing
+    LiquidOnly,     // the field holds an item only a liquid line takes (a Cv, Kv or fixed drop in a gas line)
 };
 
 // What every line's result holds beside its figures: its parts, and when it has none, why.

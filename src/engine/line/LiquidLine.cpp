@@ -42,10 +42,13 @@ LiquidResult LiquidDrop(const LiquidLine& line) {
         return Refused<LiquidResult>(Refusal::OutOfRange, Field::Length, OutOfRange(Field::Length));
     r.parts.push_back({"straight pipe", 1, straightK, r.straightPsi, Part::Kind::StraightPipe});
     const double head = VelocityHeadPsi(r.velocityFtPerS, rho);
-    const double nominal = NominalOf(line.nominalInches, d);
+    const InLine at{r.reynolds, NominalOf(line.nominalInches, d), d, r.friction};
     for (const FittingUse& use : line.fittings) {
-        const double k = Resistance(use, r.reynolds, nominal, r.friction);
-        r.parts.push_back({use.name, use.count, k, k * use.count * head});
+        // An item whose drop its own definition gives (a Cv, a fixed drop) is shown with the K of that drop.
+        const bool defined = ByDefinition(use);
+        const double one = defined ? DefinedDropPsi(use, W, rho) : 0;
+        const double k = defined ? one / head : Resistance(use, at);
+        r.parts.push_back({use.name, use.count, k, defined ? one * use.count : k * use.count * head});
         // A K past the range times a vanishing velocity head is no number either.
         if (!std::isfinite(k) || !std::isfinite(r.parts.back().psi))
             return Refused<LiquidResult>(Refusal::OutOfRange, Field::Fittings, OutOfRange(Field::Fittings));

@@ -9,10 +9,12 @@
 //   GasLine.h        a gas line by the isothermal equation
 //   PageInputs.h     the page's inputs and units as a line takes them
 //   StandardFlow.h   standard and molar gas flows as mass flows, and the reference state they were taken at
+//   LiquidHead.h     a liquid line's drops as head of the liquid (ft liquid, m liquid)
 #include "engine/line/Fittings.h"
 #include "engine/line/GasLine.h"
 #include "engine/line/IsothermalGas.h"
 #include "engine/line/LineSum.h"
+#include "engine/line/LiquidHead.h"
 #include "engine/line/LiquidLine.h"
 #include "engine/line/PageInputs.h"
 #include "engine/line/Pipes.h"

@@ -4,6 +4,8 @@
 
 #include "engine/TestSupport.h"
 #include "engine/line/LineFixtures.h"
+#include "engine/line/GasLine.h"
+#include "engine/line/LiquidHead.h"
 #include "engine/line/LiquidLine.h"
 #include "engine/pressuredrop/PressureDrop.h"
 
@@ -76,4 +78,42 @@ TEST(WholeLineLiquid, BadInputHasNoResult) {
         EXPECT_EQ(r.field, c.field) << c.error;
         EXPECT_FALSE(r.trapped) << c.error;
     }
+}
+
+// The user's items in a line: a K times the velocity head, a Cv and a fixed drop by their own figures, each shown with
+// the K of its drop; a gas line takes the K and refuses the others.
+TEST(WholeLineLiquid, TheUsersItemsInALine) {
+    LiquidLine line = Water(2.067);
+    line.fittings = {Use("K=2 (strainer)"), Use("Cv=40 (control valve):2"), Use("dP=3 psi (exchanger)")};
+    const LiquidResult r = Liquid(line);
+    ASSERT_EQ(r.error, "");
+    const double head = VelocityHeadPsi(r.velocityFtPerS, line.densityLbPerFt3);
+    const double cv = DefinedDropPsi(line.fittings[1], line.flowLbPerHr, line.densityLbPerFt3);
+    EXPECT_NEAR(r.parts[1].psi, 2 * head, 1e-15);
+    EXPECT_NEAR(r.parts[2].psi, 2 * cv, 1e-15);
+    EXPECT_NEAR(r.parts[2].k * head, cv, 1e-14);
+    EXPECT_EQ(r.parts[3].psi, 3);
+    EXPECT_NEAR(r.fittingsPsi, 2 * head + 2 * cv + 3, 1e-14);
+    EXPECT_EQ(r.parts[2].name, "Cv=40 (control valve)");
+    GasLine gas = linetest::AirLine();
+    gas.fittings = {Use("K=2")};
+    EXPECT_EQ(Gas(gas).error, "");
+    for (const char* item : {"Cv=40", "Kv=30", "dP=1 psi"}) {
+        gas.fittings = {Use("K=2"), Use(item)};
+        const GasResult g = Gas(gas);
+        EXPECT_EQ(g.refusal, Refusal::LiquidOnly) << item;
+        EXPECT_EQ(g.field, Field::Fittings) << item;
+    }
+}
+
+// A drop as head of the flowing liquid: the rise's share is the rise itself, in any length unit.
+TEST(WholeLineLiquid, DropsAsHeadOfTheLiquid) {
+    for (const char* name : {"ft liquid", "FT Liquid", " ft  of liquid ", "m liquid", "m of liquid", "in liquid"}) {
+        const auto unit = FindLiquidHead(name);
+        ASSERT_TRUE(unit) << name;
+        EXPECT_NEAR(HeadOf(50.0 * 20 / 144, 50, *unit) * unit->metres, 20 * 0.3048, 1e-14) << name;
+    }
+    EXPECT_EQ(FindLiquidHead(" ft  of liquid ")->name, "ft liquid");
+    for (const char* no : {"liquid", "ft", "psi liquid", "ftliquid", "ft water", "ft of", "of liquid", ""})
+        EXPECT_FALSE(FindLiquidHead(no)) << no;
 }
