@@ -104,6 +104,7 @@ UsageError LineRefused(const Line::LineAnswer& r, const std::string& limit = "")
             break;
         case Line::Refusal::Chokes:
         case Line::Refusal::BelowChoke: return UsageError(r.error + " (" + limit + ")");
+        case Line::Refusal::LiquidOnly: return UsageError("--fitting: " + r.error);
         default: break;
     }
     return UsageError(r.error);
@@ -119,6 +120,8 @@ std::string DropName(const UnitOption& pressure) {
 // What a liquid and a gas line share: the pipe, its length and rise, its fittings, and the units asked for.
 struct Common {
     PipeChoice pipe;
+    std::optional<Line::LiquidHeadUnit> head;  // drops as head of the liquid, of this density (lb/ft3):
+    double headDensity = 0;
     UnitOption length, pressure;
     double lengthShown = 0, riseShown = 0;
     double roughnessFt = 0;
@@ -129,8 +132,12 @@ struct Common {
 
     explicit Common(const LineArgs& a)
         : pipe(ChoosePipe(a)),
+          head(Line::FindLiquidHead(a.pressureUnit)),
           length(a.lengthUnit, "--length-unit", Vocabulary::Quantity::Length, "ft"),
-          pressure(a.pressureUnit, "--pressure-unit", Vocabulary::Quantity::Pressure, "psia", true) {
+          pressure(head ? "psi" : a.pressureUnit, "--pressure-unit", Vocabulary::Quantity::Pressure, "psia", true) {
+        if (head && a.gas)
+            throw UsageError("--pressure-unit: " + head->name +
+                             " is a head of the flowing liquid: a gas line's drops are in a unit of pressure");
         pressure.atmospherePa = RequireAtmosphere(a.atm, pressure.unit, pressure.unit->gauge).pascals;
         if (a.length.empty()) throw UsageError("--length is required");
         lengthShown = RequireNumber(a.length, "--length");
@@ -173,7 +180,8 @@ struct Common {
         line.riseFt = riseFt();
         line.fittings = fittings;
     }
-    double Drop(double psi) const { return pressure.DifferenceFromSi(psi); }
+    double Drop(double psi) const { return head ? Line::HeadOf(psi, headDensity, *head) : pressure.DifferenceFromSi(psi); }
+    std::string dropName() const { return head ? head->name : DropName(pressure); }
     std::string velocityName() const { return PressureDrop::kVelocityUnits[static_cast<std::size_t>(velocityUnit)]; }
     double Velocity(double ftPerS) const { return Line::PageVelocity(ftPerS, velocityUnit); }
 };
@@ -186,15 +194,15 @@ void AddParts(Answer& out, std::ostringstream& text, const std::vector<Line::Par
         list.push_back({{"name", part.name}, {"count", part.count}, {"k", part.k}, {"pressure_drop", drop}});
         if (part.kind == Line::Part::Kind::StraightPipe)
             text << "Straight pipe, " << Shown(c.lengthShown) << " " << c.length.name() << " (fL/D " << Shown(part.k)
-                 << "): " << Shown(drop) << " " << DropName(c.pressure) << "\n";
+                 << "): " << Shown(drop) << " " << c.dropName() << "\n";
         else
             text << part.name << (part.count > 1 ? " x " + std::to_string(part.count) : "") << " (K " << Shown(part.k)
-                 << (part.count > 1 ? " each" : "") << "): " << Shown(drop) << " " << DropName(c.pressure) << "\n";
+                 << (part.count > 1 ? " each" : "") << "): " << Shown(drop) << " " << c.dropName() << "\n";
     }
     out.json["parts"] = list;
 }
 
-Answer Liquid(const LineArgs& a, const Common& c, Answer out, std::ostringstream& text) {
+Answer Liquid(const LineArgs& a, Common c, Answer out, std::ostringstream& text) {
     for (auto [value, option] : {std::pair{&a.molecularWeight, "--molecular-weight"}, {&a.temperature, "--temperature"},
                                  {&a.inletPressure, "--inlet-pressure"}, {&a.outletPressure, "--outlet-pressure"},
                                  {&a.z, "--z"}})
@@ -206,13 +214,14 @@ Answer Liquid(const LineArgs& a, const Common& c, Answer out, std::ostringstream
     Line::LiquidLine line;
     Line::FromPage({flow, density, c.viscosity, c.flowUnit, densityUnit, c.viscosityUnit}, line);
     c.Fill(line);
+    c.headDensity = line.densityLbPerFt3;
     const Line::LiquidResult r = Trapping([&] { return Line::Liquid(line); });
     if (!r.error.empty()) throw LineRefused(r);
     const double perHundred = c.Drop(r.perHundredFtPsi);
     text << "Velocity, " << c.velocityName() << ": " << Shown(c.Velocity(r.velocityFtPerS)) << "\n"
          << "Reynolds No.: " << Shown(r.reynolds) << "\n"
          << "Friction Factor: " << Shown(r.friction) << "\n"
-         << "Pressure Drop per 100 ft: " << Shown(perHundred) << " " << DropName(c.pressure) << "\n";
+         << "Pressure Drop per 100 ft: " << Shown(perHundred) << " " << c.dropName() << "\n";
     out.json["velocity"] = c.Velocity(r.velocityFtPerS);
     out.json["reynolds"] = r.reynolds;
     out.json["friction_factor"] = r.friction;
@@ -221,13 +230,13 @@ Answer Liquid(const LineArgs& a, const Common& c, Answer out, std::ostringstream
     const double elevation = c.Drop(r.elevationPsi), fittings = c.Drop(r.fittingsPsi);
     const double straight = c.Drop(r.straightPsi), total = c.Drop(r.totalPsi);
     text << "Elevation, " << Shown(c.riseShown) << " " << c.length.name() << ": " << Shown(elevation) << " "
-         << DropName(c.pressure) << "\n"
-         << "Total Pressure Drop: " << Shown(total) << " " << DropName(c.pressure) << "\n";
+         << c.dropName() << "\n"
+         << "Total Pressure Drop: " << Shown(total) << " " << c.dropName() << "\n";
     out.json["straight_pipe"] = straight;
     out.json["fittings"] = fittings;
     out.json["elevation"] = elevation;
     out.json["total"] = total;
-    out.json["drop_unit"] = DropName(c.pressure);
+    out.json["drop_unit"] = c.dropName();
     out.text = text.str();
     out.csv = {a.length, a.flow, Shown(straight), Shown(fittings), Shown(elevation), Shown(total)};
     out.line = Join(out.csv, "\t");
@@ -391,10 +400,13 @@ void AddLineCommands(CLI::App& app) {
     c->add_option("--length", a->length, "Length of the line");
     c->add_option("--elevation", a->elevation, "Rise from inlet to outlet (negative for a fall; default 0)");
     c->add_option("--length-unit", a->lengthUnit, "For --length and --elevation: ft (default), m ...");
-    c->add_option("--fitting", a->fittings, "A fitting and its count, as \"90 elbow:4\" (repeat; see 'zel fittings')");
+    c->add_option("--fitting", a->fittings,
+                  "A fitting and its count, as \"90 elbow:4\", or an item of your own: \"K=1.5\", \"Cv=120 (control "
+                  "valve)\", \"Kv=100\", \"dP=0.5 psi (strainer):2\" (repeat; see 'zel fittings')");
     AddVelocityUnitOption(*c, *a);
     c->add_option("--pressure-unit", a->pressureUnit,
-                  "For the drops and a gas's pressures: psi (default), kPa, bar, psig ...");
+                  "For the drops and a gas's pressures: psi (default), kPa, bar, psig ...; a liquid line's drops also "
+                  "as head of the liquid: \"ft liquid\", \"m liquid\"");
     c->add_option("--atm", a->atm,
                   "The atmosphere of a gauge --pressure-unit: \"14.2 psia\", 98kPa, or a number in its absolute unit "
                   "(default 1 atm)");
@@ -421,7 +433,11 @@ void AddLineCommands(CLI::App& app) {
         "(Nm3 at 0 C and 1 atm, Sm3 at 15 C and 1 atm, scf at 60 F and 14.696 psia) or a molar flow is a mass flow\n"
         "by the ideal gas at that state times the molecular weight; the answer states the state it was taken at.\n"
         "Pipes: ASME B36.10M and B36.19M. Fittings: Darby's 3-K method; entrance, exit, sudden contraction and\n"
-        "expansion (Hooper).");
+        "expansion (Hooper); the butterfly valve and the 90 long radius welded elbow by Hooper's 2-K.\n"
+        "Items of your own: K=1.5 (its K times the velocity head); Cv=120 and Kv=100 by their liquid definitions,\n"
+        "Q = Cv sqrt(dP rho0/rho) in US gpm and psi, Kv in m3/h and bar, rho0 999.1 kg/m3 (water at 15 C); dP=0.5 psi,\n"
+        "a fixed drop in any unit of pressure. A label in parentheses may follow: \"Cv=120 (control valve)\".\n"
+        "Cv, Kv and dP items go in liquid lines only.");
     c->callback([a] { RunLine(*a); });
 
     AddLineListings(app);

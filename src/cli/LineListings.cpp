@@ -58,8 +58,29 @@ void RunFittings() {
              << "\n";
         all.push_back({{"name", f.name}});
     }
+    text << "From other tables, where Darby's has no row (K = K1/Re + Kinf (1 + 1/D) by Hooper's 2-K, D the inside "
+            "diameter in inches):\n";
+    for (const Line::CitedFitting& f : Line::CitedFittings()) {
+        nlohmann::ordered_json entry{{"name", f.name}, {"description", f.description}, {"source", f.source}};
+        text << "  " << std::left << std::setw(31) << f.name << f.source << ": ";
+        if (const Line::Fitting* row = f.threeK ? Line::ParseFitting(f.threeK).use->fitting : nullptr) {
+            text << "the row of '" << row->name << "'";
+            entry.update({{"k1", row->k1}, {"ki", row->ki}, {"kd", row->kd}});
+        } else {
+            text << "K1 " << Listed(f.k1) << ", Kinf " << Listed(f.kinf);
+            entry.update({{"k1", f.k1}, {"kinf", f.kinf}});
+        }
+        text << "; " << f.description << "\n";
+        all.push_back(entry);
+    }
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    text << "Items of your own, a label in parentheses after any (\"Cv=120 (control valve)\"):\n";
+    for (const Line::UserItem& u : Line::UserItems()) {
+        text << "  " << std::left << std::setw(31) << u.example << u.about << "\n";
+        items.push_back({{"item", std::string(u.key) + "="}, {"example", u.example}, {"about", u.about}});
+    }
     text << "Give a count after a colon: --fitting \"90 elbow:4\".\n";
-    if (JsonWanted()) return PrintJson({{"fittings", all}});
+    if (JsonWanted()) return PrintJson({{"fittings", all}, {"user_items", items}});
     std::cout << text.str();
 }
 }  // namespace
