@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev hyperfine
   pybind11-dev python3-dev python3-numpy python3-pytest python3-dask
   python3-pint
+  python3-fluids
   libreoffice-calc-nogui python3-uno libreoffice-script-provider-python libreoffice-dev
 )
 missing=()
