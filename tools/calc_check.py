@@ -114,6 +114,12 @@ CASES = [
     ("if97(\"T\";\"p\";1E6;\"T\";300)", [], [[REFUSED]]),
     ("if97(\"T\";\"p\";1;\"p\";2)", [], [[REFUSED]]),
     ("if97(\"q\";\"p\";1;\"T\";400)", [], [[REFUSED]]),
+    ("if97(\"v\";\"p\";14.696;\"x\";1;\"english\")", [],
+     [[if97("v", "--p", "14.696", "--x", "1", "--units", "english")]]),
+    ("if97(\"T\";\"p\";100;\"h\";1000;\"si\")", [], [[if97("T", "--p", "100", "--h", "1000", "--units", "si")]]),
+    ("if97(\"mu\";\"T\";200;\"p\";50;\"metric\")", [],
+     [[if97("mu", "--T", "200", "--p", "50", "--units", "metric")]]),
+    ("if97(\"h\";\"p\";1;\"T\";400;\"imperial\")", [], [[REFUSED]]),
     ("if97(\"h\";\"p\";{1|10};\"T\";{500;600})", [],
      [[if97("h", "--p", p, "--T", t) for t in ("500", "600")] for p in ("1", "10")]),
     # ZEL.STEAM: the page's numbers, #N/A where it shows T > Tsat, its units and gauge pressures, its range.

@@ -29,21 +29,13 @@ struct If97Args {
     // In the order of IF97::Input, the order a batch line gives the values taken as "-".
     std::array<std::string, 5> values;  // p, T, h, s, x
     // --T-unit, --p-unit ... as given, in the order of Steam::kStateQuantities; empty: not asked for.
-    std::array<std::string, Steam::kStateQuantities.size()> units;
+    Steam::AskedUnits units;
     std::string system, atm, input;
     std::string& operator[](Input input) { return values[Index(input)]; }
     const std::string& operator[](Input input) const { return values[Index(input)]; }
 };
 
 std::string UnitOptionName(StateQuantity q) { return std::string("--") + Steam::QuantityKey(q) + "-unit"; }
-
-// The unit a quantity is shown in: its own option, the option of the quantity it follows (u h's), the system's, SI.
-std::string UnitName(const If97Args& a, StateQuantity q, std::optional<Steam::UnitSystem> system) {
-    if (!a.units[Index(q)].empty()) return a.units[Index(q)];
-    if (const auto followed = Steam::Follows(q); followed && !a.units[Index(*followed)].empty())
-        return a.units[Index(*followed)];
-    return Steam::UnitOf(q, system);
-}
 
 // A quantity's unit; specific volume's by the density unit it is the reciprocal of.
 struct ShownUnit {
@@ -110,7 +102,8 @@ public:
     explicit If97Request(const If97Args& a) {
         std::optional<Steam::UnitSystem> system;
         if (!a.system.empty()) system = static_cast<Steam::UnitSystem>(Chosen(Steam::SystemFromWord(a.system)));
-        for (StateQuantity q : Steam::kStateQuantities) units_.emplace_back(q, UnitName(a, q, system));
+        for (StateQuantity q : Steam::kStateQuantities)
+            units_.emplace_back(q, Steam::ShownUnitName(q, a.units, system));
         UnitOption& p = units_[Index(StateQuantity::p)].option;
         p.atmospherePa = RequireAtmosphere(a.atm, p.unit, p.unit->gauge).pascals;
         // Refusals in the units asked for; SI's own wording where a unit is SI's.

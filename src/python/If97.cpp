@@ -1,5 +1,6 @@
 // if97: the standard's states from a pair, over two flat arrays of the same length, in the units asked for (a gauge
 // pressure from the atmosphere given).
+#include <array>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/if97/Pair.h"
 #include "engine/if97/Ranges.h"
 #include "engine/numeric/NameText.h"
+#include "engine/steam/StateUnits.h"
+#include "engine/steam/SteamWords.h"
 #include "engine/units/Atmosphere.h"
 #include "engine/units/Quantity.h"
 #include "engine/units/QuantityGuess.h"
@@ -34,28 +37,59 @@ struct Scale {
         why = Vocabulary::ExactText(v) + " " + shown + " is " + r.error;
         return kNaN;
     }
-    double FromSi(double v) const { return unit == si ? v : Vocabulary::Convert(v, *si, *unit, options).value; }
+    bool reciprocal = false;  // specific volume, by the density unit it is one over
+
+    double FromSi(double v) const {
+        if (unit == si) return v;
+        if (reciprocal) return 1 / Vocabulary::Convert(1 / v, *si, *unit, options).value;
+        return Vocabulary::Convert(v, *si, *unit, options).value;
+    }
     // How a refusal writes the quantity: in this unit, or SI's own words where it is SI.
     void Words(IF97::Units::Scale& scale) const {
         if (unit != si) scale = {shown, [this](double v) { return FromSi(v); }};
     }
 };
 
-Scale ScaleFor(const std::string& name, Quantity q, const char* si, const char* what) {
-    const Vocabulary::Lookup found = Vocabulary::Require(name, q);
-    if (!found.unit) Refuse(std::string(what) + ": " + found.error);
-    return {found.unit, Vocabulary::Find(si, q), std::string(zel::Trim(name))};
+// The scale a quantity is shown in, by its unit's name (a specific volume's as the density it is one over).
+Scale ScaleFor(Steam::StateQuantity q, const std::string& name, const std::string& what) {
+    const bool reciprocal = Steam::IsReciprocal(q);
+    const std::string unit = reciprocal ? Steam::ReciprocalName(zel::Trim(name)) : name;
+    const std::string si = reciprocal ? Steam::ReciprocalName(Steam::UnitOf(q)) : Steam::UnitOf(q);
+    const Vocabulary::Lookup found = Vocabulary::Require(unit, Steam::QuantityOf(q));
+    if (!found.unit) Refuse(what + ": " + found.error);
+    Scale scale{found.unit, Vocabulary::Find(si, Steam::QuantityOf(q)), std::string(zel::Trim(name))};
+    scale.reciprocal = reciprocal;
+    return scale;
 }
 
 }  // namespace
 
-py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const std::string& pUnit,
-               const std::string& tUnit, const std::string& hUnit, const std::string& sUnit,
-               const std::optional<Entry>& atm) {
-    Scale P = ScaleFor(pUnit, Quantity::Pressure, "MPa", "p_unit");
-    const Scale T = ScaleFor(tUnit, Quantity::Temp, "K", "T_unit");
-    const Scale H = ScaleFor(hUnit, Quantity::SpEnergy, "kJ/kg", "h_unit");
-    const Scale S = ScaleFor(sUnit, Quantity::SpEnergyPerDeg, "kJ/kg-K", "s_unit");
+py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const OptionalName& pUnit,
+               const OptionalName& tUnit, const OptionalName& hUnit, const OptionalName& sUnit,
+               const OptionalName& system, const std::optional<Entry>& atm) {
+    using Steam::StateQuantity;
+    Steam::AskedUnits asked;
+    auto ask = [&](StateQuantity q, const OptionalName& name) {
+        if (!name) return;
+        // A blank name is refused as zel refuses it, not taken for a name not given.
+        if (zel::Trim(*name).empty()) ScaleFor(q, *name, std::string(Steam::QuantityKey(q)) + "_unit");
+        asked[static_cast<std::size_t>(q)] = *name;
+    };
+    ask(StateQuantity::p, pUnit);
+    ask(StateQuantity::T, tUnit);
+    ask(StateQuantity::h, hUnit);
+    ask(StateQuantity::s, sUnit);
+    std::optional<Steam::UnitSystem> units;
+    if (system) units = static_cast<Steam::UnitSystem>(Chosen(Steam::SystemFromWord(*system)));
+    // Every quantity's scale, in the order of kStateQuantities (the order of the results' columns too).
+    std::array<Scale, Steam::kStateQuantities.size()> scales;
+    for (StateQuantity q : Steam::kStateQuantities)  // a name asked for is checked before any that follows it
+        scales[static_cast<std::size_t>(q)] =
+            ScaleFor(q, Steam::ShownUnitName(q, asked, units), std::string(Steam::QuantityKey(q)) + "_unit");
+    Scale& P = scales[static_cast<std::size_t>(StateQuantity::p)];
+    const Scale& T = scales[static_cast<std::size_t>(StateQuantity::T)];
+    const Scale& H = scales[static_cast<std::size_t>(StateQuantity::h)];
+    const Scale& S = scales[static_cast<std::size_t>(StateQuantity::s)];
     if (atm) {
         if (const zel::Refusal r = Vocabulary::AtmRefusal(*P.unit, *P.unit)) Refuse(r);
         const Vocabulary::Atmosphere a = Vocabulary::ReadAtmosphere(Typed(*atm), P.unit);
@@ -105,20 +139,13 @@ py::tuple If97(const std::string& pairName, const Array& first, const Array& sec
                 continue;
             }
             const IF97::State& s = pt.state;
-            double row[] = {T.FromSi(s.T),
-                            P.FromSi(s.p),
-                            H.FromSi(s.h),
-                            S.FromSi(s.s),
-                            H.FromSi(pt.u),
-                            s.v,
-                            s.rho,
-                            S.FromSi(s.cp),
-                            S.FromSi(s.cv),
-                            s.w,
-                            s.mu,
-                            s.k,
-                            pt.x >= 0 ? pt.x : kNaN,
-                            static_cast<double>(s.region)};
+            auto shown = [&](StateQuantity q, double v) { return scales[static_cast<std::size_t>(q)].FromSi(v); };
+            double row[] = {
+                shown(StateQuantity::T, s.T),     shown(StateQuantity::p, s.p),   shown(StateQuantity::h, s.h),
+                shown(StateQuantity::s, s.s),     shown(StateQuantity::u, pt.u),  shown(StateQuantity::v, s.v),
+                shown(StateQuantity::rho, s.rho), shown(StateQuantity::cp, s.cp), shown(StateQuantity::cv, s.cv),
+                shown(StateQuantity::w, s.w),     shown(StateQuantity::mu, s.mu), shown(StateQuantity::k, s.k),
+                pt.x >= 0 ? pt.x : kNaN,          static_cast<double>(s.region)};
             // The given values as given, as zel if97 shows them: converted there and back they could differ in the
             // last digit. A quality given stays NaN where the state has none (a single phase).
             row[column(inA)] = x;

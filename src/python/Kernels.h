@@ -34,8 +34,10 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
                 const std::string& viscosityUnit, const std::string& velocityUnit, const std::string& pdropUnit);
 
 // If97.cpp: the standard's states.
-py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const std::string& pUnit,
-               const std::string& tUnit, const std::string& hUnit, const std::string& sUnit,
-               const std::optional<Entry>& atm);
+// A unit or a word given, or none (None): the default of its quantity.
+using OptionalName = std::optional<std::string>;
+py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const OptionalName& pUnit,
+               const OptionalName& tUnit, const OptionalName& hUnit, const OptionalName& sUnit,
+               const OptionalName& system, const std::optional<Entry>& atm);
 
 }  // namespace zelpy

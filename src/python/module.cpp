@@ -27,5 +27,5 @@ PYBIND11_MODULE(_zel, m) {
           py::arg("material"), py::arg("roughness"), py::arg("id_unit"), py::arg("flow_unit"), py::arg("density_unit"),
           py::arg("viscosity_unit"), py::arg("velocity_unit"), py::arg("pdrop_unit"));
     m.def("if97", &If97, py::arg("pair"), py::arg("first"), py::arg("second"), py::arg("p_unit"), py::arg("T_unit"),
-          py::arg("h_unit"), py::arg("s_unit"), py::arg("atm"));
+          py::arg("h_unit"), py::arg("s_unit"), py::arg("units"), py::arg("atm"));
 }

@@ -17,6 +17,11 @@ STATES = [
     ({"p": 30, "T": 1500}, ["--p", "30", "--T", "1500"]),
     ({"p": 150, "p_unit": "psia", "T": 650, "T_unit": "F", "h_unit": "Btu/lb"},
      ["--p", "150", "--p-unit", "psia", "--T", "650", "--T-unit", "F", "--h-unit", "Btu/lb"]),
+    # A unit system for every quantity, given and shown (v as one over the system's density), a unit asked beating it.
+    ({"p": 14.696, "x": 1, "units": "english"}, ["--p", "14.696", "--x", "1", "--units", "english"]),
+    ({"p": 10, "T": 300, "units": "SI"}, ["--p", "10", "--T", "300", "--units", "SI"]),
+    ({"p": 50, "h": 600, "units": "metric", "h_unit": "kJ/kg"},
+     ["--p", "50", "--h", "600", "--units", "metric", "--h-unit", "kJ/kg"]),
 ]
 
 
@@ -29,6 +34,15 @@ def test_if97_equals_zel(kwargs, args):
             assert np.isnan(got[key]), key
         else:
             assert float(got[key]) == expected[key], key
+
+
+@pytest.mark.parametrize("kwargs,words", [
+    ({"units": "imperial"}, "imperial"),
+    ({"p_unit": " "}, "p_unit"),
+])
+def test_if97_refuses_a_unit_system_or_unit_zel_refuses(kwargs, words):
+    with pytest.raises(ValueError, match=words):
+        zel.if97.state(p=1, T=400, **kwargs)
 
 
 def test_if97_arrays_refusals_and_errors():

@@ -21,8 +21,8 @@ def test_dask_blocks_run_the_same_functions():
 # The compiled functions read each array up to the first one's length: a shorter one is a ValueError, never a read
 # past its end (run apart: before, the interpreter died).
 SHORT_ARRAYS = [
-    "_zel.if97('pT', np.ones(3), np.ones(2), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K', None)",
-    "_zel.if97('pT', np.ones(1), np.ones(100000), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K', None)",
+    "_zel.if97('pT', np.ones(3), np.ones(2), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K', None, None)",
+    "_zel.if97('pT', np.ones(1), np.ones(100000), 'MPa', 'K', 'kJ/kg', 'kJ/kg-K', None, None)",
     "_zel.steam('superheated', np.full(3, 650.0), np.full(2, 250.0), 'F', 'psia', 'english', None)",
     "_zel.steam('pressure', np.full(100000, 14.7), np.ones(0), 'F', 'psia', 'english', None)",
     "_zel.pdrop(np.ones(3), np.ones(3), np.ones(2), np.ones(3), None, None, 'inches', 'lb/hr', 'lb/cft', "

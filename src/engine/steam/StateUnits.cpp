@@ -54,4 +54,11 @@ const char* UnitOf(StateQuantity q, std::optional<UnitSystem> system) {
     return RowOf(q).units[system ? static_cast<std::size_t>(*system) + 1 : 0];
 }
 
+std::string ShownUnitName(StateQuantity q, const AskedUnits& asked, std::optional<UnitSystem> system) {
+    auto of = [&](StateQuantity x) -> const std::string& { return asked[static_cast<std::size_t>(x)]; };
+    if (!of(q).empty()) return of(q);
+    if (const auto followed = Follows(q); followed && !of(*followed).empty()) return of(*followed);
+    return UnitOf(q, system);
+}
+
 }  // namespace Steam

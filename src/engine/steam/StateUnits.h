@@ -36,4 +36,10 @@ enum class UnitSystem { English, Si, Metric };
 // (psia and F; kPa and C; kg/cm2 and C), and the same family for the rest (ft3/lb and ft/s in English).
 const char* UnitOf(StateQuantity q, std::optional<UnitSystem> system = std::nullopt);
 
+// The names asked for the quantities, in the order of kStateQuantities; "" where none is asked.
+using AskedUnits = std::array<std::string, kStateQuantities.size()>;
+// The unit a quantity is shown in: the one asked for it, else the one asked for the quantity it follows (u h's), else
+// its system's (SI without one).
+std::string ShownUnitName(StateQuantity q, const AskedUnits& asked, std::optional<UnitSystem> system = std::nullopt);
+
 }  // namespace Steam

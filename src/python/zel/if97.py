@@ -17,14 +17,15 @@ __all__ = ["state"]
 _ORDER = ("p", "T", "h", "s", "x")
 
 
-def state(*, p=None, T=None, h=None, s=None, x=None, p_unit="MPa", T_unit="K", h_unit="kJ/kg", s_unit="kJ/kg-K",
+def state(*, p=None, T=None, h=None, s=None, x=None, p_unit=None, T_unit=None, h_unit=None, s_unit=None, units=None,
           atm=None):
     """The standard's states from two of p, T, h, s and x (vapour quality, 0 to 1).
 
     Returns a dict of float64 arrays (0-d for numbers) keyed "T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w",
     "mu", "k", "x" and "region": T, p, h, s, u, cp and cv in the units asked for (SI by default: MPa, K, kJ/kg,
-    kJ/kg-K), v in m3/kg, rho in kg/m3, w in m/s, mu in Pa s, k in W/(m K). A mixture has no cp, cv, w, mu or k
-    (NaN), a single phase no x (NaN). A state outside the standard's range is NaN, with one warning, worded in the
+    kJ/kg-K), v in m3/kg, rho in kg/m3, w in m/s, mu in Pa s, k in W/(m K); units ("english", "si" or "metric")
+    gives and takes every quantity in that unit system, as zel if97 --units does, a unit asked for beating it. A
+    mixture has no cp, cv, w, mu or k (NaN), a single phase no x (NaN). A state outside the standard's range is NaN, with one warning, worded in the
     units asked for. A gauge p_unit (psig, barg ...) is measured from atm, as zel if97 --atm takes it (1 atm when
     None): a pressure with its unit ("14.2 psia"), or a number in p_unit's absolute unit.
 
@@ -32,12 +33,15 @@ def state(*, p=None, T=None, h=None, s=None, x=None, p_unit="MPa", T_unit="K", h
     3177.2988
     >>> state(p=100, p_unit="bar", T=300, T_unit="C")["region"]
     array(1.)
+    >>> round(float(state(p=14.696, x=1, units="english")["v"]), 4)
+    26.8035
     """
     given = {name: value for name, value in zip(_ORDER, (p, T, h, s, x)) if value is not None}
-    units = [_args.name(u, what) for u, what in ((p_unit, "p_unit"), (T_unit, "T_unit"), (h_unit, "h_unit"),
-                                                 (s_unit, "s_unit"))]
+    names = [_args.name(u, what, optional=True) for u, what in ((p_unit, "p_unit"), (T_unit, "T_unit"),
+                                                                 (h_unit, "h_unit"), (s_unit, "s_unit"))]
     # The pairs are the engine's: any other number of values names no pair, which it refuses before reading them.
     shape, values = _args.flat(**given) if len(given) == 2 else ((), [np.empty(0)] * 2)
-    columns, count, why = _zel.if97("".join(given), *values, *units, _args.pressure(atm, "atm"))
+    columns, count, why = _zel.if97("".join(given), *values, *names, _args.name(units, "units", optional=True),
+                                    _args.pressure(atm, "atm"))
     _args.refused(count, why, "state", "states")
     return _args.shaped(columns, shape)

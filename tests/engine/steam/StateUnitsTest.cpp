@@ -41,6 +41,23 @@ TEST(StateUnits, EverySystemNamesUnitsTheVocabularyKnows) {
     EXPECT_EQ(Follows(StateQuantity::rho), std::nullopt);
 }
 
+TEST(StateUnits, AUnitAskedBeatsTheOneItFollowsAndTheSystem) {
+    AskedUnits asked;
+    asked[static_cast<std::size_t>(StateQuantity::h)] = "Btu/lb";
+    asked[static_cast<std::size_t>(StateQuantity::cp)] = "kJ/kg-K";
+    struct Case {
+        StateQuantity q;
+        std::optional<UnitSystem> system;
+        const char* shown;
+    };
+    for (const Case& c : {Case{StateQuantity::h, UnitSystem::Metric, "Btu/lb"},  // its own
+                          Case{StateQuantity::u, UnitSystem::Metric, "Btu/lb"},  // h's, followed
+                          Case{StateQuantity::cp, UnitSystem::English, "kJ/kg-K"},
+                          Case{StateQuantity::cv, UnitSystem::English, "Btu/lb-F"},  // s not asked: the system's
+                          Case{StateQuantity::T, UnitSystem::Si, "C"}, Case{StateQuantity::v, std::nullopt, "m3/kg"}})
+        EXPECT_EQ(ShownUnitName(c.q, asked, c.system), c.shown) << QuantityKey(c.q);
+}
+
 TEST(StateUnits, TheSteamPagesSystemsShowWhatThePageShows) {
     // The page's rows (enthalpy, density, specific heat, viscosity, conductivity) in its three systems. English by
     // the definitions, as the page's reference converts; SI and metric by the page's rounded multipliers (and its

@@ -129,7 +129,7 @@ def if97(what, name1, value1, name2, value2, units=None):
         if n not in keys:
             raise Refused(f"'{n}' is not one of p, T, h, s and x")
     units = _one(units, "unit system")
-    return _call(lambda a, b: zel.if97.state(**{names[0]: a, names[1]: b}, **({"units": units} if units else {})),
+    return _call(lambda a, b: zel.if97.state(**{names[0]: a, names[1]: b}, units=units),
                  what.strip(), [_Cells(value1, "value1"), _Cells(value2, "value2")])
 
 
