@@ -3,16 +3,10 @@
 #include <cstdio>
 
 #include "engine/numeric/Guard.h"
+#include "engine/numeric/LocalTime.h"
 
 using zel::GuardVoid;
-
-namespace {
-std::tm Local(std::time_t t) {
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-}
-}  // namespace
+using zel::LocalTime;
 
 StopwatchModel::StopwatchModel(zel::PageHost& host, Clock clock, std::string timeFormat)
     : host_(host), clock_(std::move(clock)), timeFormat_(std::move(timeFormat)) {}
@@ -25,7 +19,7 @@ std::string StopwatchModel::ElapsedText(long long seconds) {
 }
 
 void StopwatchModel::Startup() {
-    loadYear_ = Local(clock_()).tm_year;
+    loadYear_ = LocalTime(clock_()).tm_year;
     timer_ = "0 sec";
     pauseEnabled_ = resetEnabled_ = continueEnabled_ = false;
     startEnabled_ = true;
@@ -34,7 +28,7 @@ void StopwatchModel::Startup() {
 void StopwatchModel::Timer2_Timer() {
     GuardVoid("frmZELAssistant: Timer2_timer", [&] {
         const std::time_t now = clock_();
-        const std::tm local = Local(now);
+        const std::tm local = LocalTime(now);
         char buf[64];
         std::strftime(buf, sizeof buf, timeFormat_.c_str(), &local);
         time_ = buf;

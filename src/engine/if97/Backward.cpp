@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/if97/Tables.h"
+#include "engine/numeric/Power.h"
 
 namespace IF97 {
 namespace {
@@ -15,7 +16,7 @@ template <std::size_t N>
 double Backward(const std::array<double, N>& I, const std::array<double, N>& J, const std::array<double, N>& n,
                 double a, double b) {
     double sum = 0;
-    for (std::size_t k = 0; k < N; ++k) sum += n[k] * std::pow(a, I[k]) * std::pow(b, J[k]);
+    for (std::size_t k = 0; k < N; ++k) sum += n[k] * zel::Power(a, I[k]) * zel::Power(b, J[k]);
     return sum;
 }
 }  // namespace
@@ -77,9 +78,9 @@ double H2ab(double s) {
 }
 
 double BackwardP2hs(double h, double s) {
-    if (h <= H2ab(s)) return 4 * std::pow(Backward(T::kB2ahsI, T::kB2ahsJ, T::kB2ahsn, h / 4200 - 0.5, s / 12 - 1.2), 4);
-    if (s >= 5.85) return 100 * std::pow(Backward(T::kB2bhsI, T::kB2bhsJ, T::kB2bhsn, h / 4100 - 0.6, s / 7.9 - 1.01), 4);
-    return 100 * std::pow(Backward(T::kB2chsI, T::kB2chsJ, T::kB2chsn, h / 3500 - 0.7, s / 5.9 - 1.1), 4);
+    if (h <= H2ab(s)) return 4 * zel::Power(Backward(T::kB2ahsI, T::kB2ahsJ, T::kB2ahsn, h / 4200 - 0.5, s / 12 - 1.2), 4);
+    if (s >= 5.85) return 100 * zel::Power(Backward(T::kB2bhsI, T::kB2bhsJ, T::kB2bhsn, h / 4100 - 0.6, s / 7.9 - 1.01), 4);
+    return 100 * zel::Power(Backward(T::kB2chsI, T::kB2chsJ, T::kB2chsn, h / 3500 - 0.7, s / 5.9 - 1.1), 4);
 }
 
 double BackwardP3hs(double h, double s) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/if97/State.h"
+#include "engine/numeric/Power.h"
 
 namespace IF97::Basic {
 
@@ -79,8 +80,8 @@ inline State FromGibbs(int region, double p, double t, double pi, double tau, do
     s.h = tau * gt * kR * t;
     s.s = kR * (tau * gt - g);
     s.cp = -kR * tau * tau * gtt;
-    s.cv = kR * (-tau * tau * gtt + std::pow(gp - tau * gpt, 2) / gpp);  // gpp < 0: below cp
-    s.w = std::sqrt(kR * t * 1000 * gp * gp / (std::pow(gp - tau * gpt, 2) / (tau * tau * gtt) - gpp));
+    s.cv = kR * (-tau * tau * gtt + zel::Power(gp - tau * gpt, 2) / gpp);  // gpp < 0: below cp
+    s.w = std::sqrt(kR * t * 1000 * gp * gp / (zel::Power(gp - tau * gpt, 2) / (tau * tau * gtt) - gpp));
     s.drhodp = -s.rho * s.rho * kR * t * gpp / (1000 * pStar * pStar);  // from (d v/d p)_T
     s.dpdT = -pStar * (gp - tau * gpt) / (t * gpp);                     // -(d v/d T)_p / (d v/d p)_T
     return s;

@@ -5,6 +5,7 @@
 #include "engine/if97/Ranges.h"
 #include "engine/if97/Regions.h"
 #include "engine/if97/Tables.h"
+#include "engine/numeric/Power.h"
 
 namespace IF97 {
 
@@ -20,7 +21,7 @@ double SaturationPressure(double temperature) {
 
 double SaturationTemperature(double p) {
     const auto& n = Tables::kR4n;
-    const double beta = std::pow(p, 0.25);
+    const double beta = zel::Power(p, 0.25);
     const double E = beta * beta + n[2] * beta + n[5];
     const double F = n[0] * beta * beta + n[3] * beta + n[6];
     const double G = n[1] * beta * beta + n[4] * beta + n[7];

@@ -6,6 +6,7 @@
 
 #include "engine/if97/BasicEquation.h"
 #include "engine/if97/Ranges.h"
+#include "engine/numeric/Power.h"
 
 namespace IF97 {
 
@@ -67,7 +68,7 @@ double Conductivity(const State& s, double mu) {
     const double zeta = kPc / kRhoc * s.drhodp;  // reduced (d rho/d p) of the state
     const double dChi = std::max(0.0, dr * (zeta - zetaRef * 1.5 / tr));
     // Correlation length, nm: none away from the critical region, where the power would be of 0.
-    const double xi = dChi > 0 ? kXi0 * std::pow(dChi / kGamma0, kNu / kGammaExp) : 0;
+    const double xi = dChi > 0 ? kXi0 * zel::Power(dChi / kGamma0, kNu / kGammaExp) : 0;
     const double y = kQd * xi;
     double z = 0;
     if (y >= 1.2e-7) {

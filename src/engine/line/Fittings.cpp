@@ -6,6 +6,7 @@
 #include "engine/numeric/Definitions.h"
 #include "engine/numeric/NameText.h"
 #include "engine/numeric/NumberText.h"
+#include "engine/numeric/Power.h"
 #include "engine/units/Vocabulary.h"
 
 namespace Line {
@@ -208,7 +209,7 @@ FittingLookup ParseFitting(std::string_view typed) {
 }
 
 double ThreeKResistance(const Fitting& f, double Re, double nominalInches) {
-    return f.k1 / Re + f.ki * (1 + f.kd * std::pow(nominalInches, -0.3));
+    return f.k1 / Re + f.ki * (1 + f.kd * zel::Power(nominalInches, -0.3));
 }
 
 double ContractionK(double ratio, double Re, double fd) {
@@ -219,7 +220,7 @@ double ContractionK(double ratio, double Re, double fd) {
 }
 
 double ExpansionK(double ratio, double Re, double fd) {
-    if (Re < 4000) return 2 * (1 - std::pow(ratio, 4));
+    if (Re < 4000) return 2 * (1 - zel::Power(ratio, 4));
     const double x = 1 - ratio * ratio;
     return (1 + 0.8 * fd) * x * x;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/numeric/Definitions.h"
+#include "engine/numeric/Power.h"
 #include "engine/units/UnitExpression.h"
 #include "engine/units/Vocabulary.h"
 
@@ -17,7 +18,7 @@ bool PowerOfTenPer(long double amount, long double per) {
     for (const long double seconds : {1.0L, 60.0L, 3600.0L, 86400.0L}) {
         const long double x = amount * seconds / per;
         if (!(x > 0)) return false;
-        if (SameSize(x, std::pow(10.0L, std::round(std::log10(x))))) return true;
+        if (SameSize(x, zel::Power(10.0L, std::round(std::log10(x))))) return true;
     }
     return false;
 }

@@ -8,6 +8,8 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/numeric/LocalTime.h"
+
 namespace ERRLOG {
 namespace {
 // Set by the program, read by every thread that computes (the Python package runs the engine in several at once).
@@ -34,8 +36,7 @@ FileSink::FileSink(std::string path, std::string localeName)
 
 void FileSink::Write(std::int16_t number, const std::string& text) {
     std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = zel::LocalTime(now);
     std::ostringstream line;
     line.imbue(LocaleOrClassic(localeName_));
     line << number << '\t' << text << '\t' << std::put_time(&local, "%x") << '\t' << std::put_time(&local, "%X")

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/numeric/Power.h"
+
 namespace zel {
 
 // The classic run-time error numbers, so that log lines stay meaningful.
@@ -53,7 +55,7 @@ inline double Div(double a, double b) {
     if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);  // 0/0 is an overflow, as of old
     return Checked(a / b);
 }
-inline double Pow(double a, double b) { return Checked(std::pow(a, b)); }
+inline double Pow(double a, double b) { return Checked(zel::Power(a, b)); }
 inline double Sqrt(double a) {
     if (a < 0) Raise(Err::InvalidCall);
     return std::sqrt(a);

@@ -8,6 +8,7 @@
 #include "engine/numeric/ArithFns.h"
 #include "engine/numeric/Guard.h"
 #include "engine/numeric/NameText.h"
+#include "engine/numeric/Power.h"
 #include "engine/units/UConGUI.h"
 #include "engine/units/Vocabulary.h"
 
@@ -54,7 +55,7 @@ Result Convert(double value, const Unit& from, const Unit& to, const Options& op
     if (from.gauge != to.gauge && std::isfinite(r.value)) {
         // Near the atmosphere the difference keeps only the sum's digits: those past its 17th are noise (760 mmHg
         // is 1.44354E-05 kPag, not 1.44353999999893E-05).
-        const long double step = std::pow(10.0L, std::ceil(std::log10(larger * 1e-17L / to.si)));
+        const long double step = zel::Power(10.0L, std::ceil(std::log10(larger * 1e-17L / to.si)));
         r.value = static_cast<double>(std::round(static_cast<long double>(r.value) / step) * step);
     }
     if (options.exact) return r;  // out of range: the face says so

@@ -1,5 +1,6 @@
 // Reading unit expressions: atoms (symbols and English words) with their prefixes and exponents, joined into
 // products and quotients, each reading checked against the quantities the vocabulary knows.
+#include "engine/numeric/Power.h"
 #include "engine/units/UnitExpression.h"
 
 #include <array>
@@ -301,7 +302,7 @@ struct Value {
 };
 
 Value Times(const Value& a, const Value& b, int power) {
-    return {a.si * std::pow(b.si, static_cast<long double>(power)), Sum(a.dims, Scaled(b.dims, power))};
+    return {a.si * zel::Power(b.si, static_cast<long double>(power)), Sum(a.dims, Scaled(b.dims, power))};
 }
 
 class Parser {

@@ -2,6 +2,7 @@
 
 #include "engine/TestSupport.h"
 #include "engine/calculator/StopwatchModel.h"
+#include "engine/numeric/LocalTime.h"
 
 namespace {
 struct Stopwatch : ::testing::Test {
@@ -41,8 +42,7 @@ TEST_F(Stopwatch, RunsThroughAnHourPausesAndContinues) {
     watch.cmdStart_Click();
     EXPECT_EQ(watch.txtTimer(), "0 sec");
     EXPECT_EQ(enabled(), (Enabled{false, true, false, true}));
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = zel::LocalTime(now);
     char date[16];
     std::strftime(date, sizeof date, "%m/%d/%Y", &local);
     EXPECT_EQ(watch.txtDate(), date);

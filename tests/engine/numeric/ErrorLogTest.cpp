@@ -63,6 +63,9 @@ TEST(ErrorLog, AnUnwritableLogNeverStopsTheProgram) {
 
 TEST(ErrorLog, ALogThatIsNotARegularFileIsLeftAlone) {
     // A FIFO in the log's place: opening it for writing would wait for a reader for ever.
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux only: a Windows folder holds no FIFO";
+#else
     TempDir dir;
     const fs::path fifo = dir.path / "ErrLog.txt";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -71,6 +74,7 @@ TEST(ErrorLog, ALogThatIsNotARegularFileIsLeftAlone) {
     SinkScope folder(std::make_shared<ERRLOG::FileSink>(dir.path.string()));
     ERRLOG::LogError(6, "x");
     EXPECT_TRUE(fs::is_fifo(fifo));
+#endif
 }
 
 TEST(ErrorLog, GuardTrapsAnyStandardExceptionToo) {
