@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cli/Csv.h"
+#include "cli/Platform.h"
 #include "engine/numeric/NumberText.h"
 
 namespace zelcli {
@@ -74,7 +75,7 @@ std::string InputName(const std::string& path) {
 
 std::istream& InputStream(const std::string& path, std::unique_ptr<std::istream>& holder) {
     if (path.empty() || path == "-") return std::cin;
-    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    auto file = std::make_unique<std::ifstream>(platform::FilePath(path), std::ios::binary);
     if (!*file) throw UsageError("cannot read '" + path + "'");
     holder = std::move(file);
     return *holder;

@@ -8,6 +8,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/Platform.h"
 #include "engine/numeric/ErrorLog.h"
 #include "engine/numeric/NumberText.h"
 
@@ -29,7 +30,7 @@ int Finish(int status) {
     try {
         CheckOutput();
     } catch (const WriteFailure& e) {
-        if (e.error != EPIPE)
+        if (!platform::ClosedPipe(e.error))
             Say(std::string("write error") + (e.error ? ": " + std::string(std::strerror(e.error)) : ""));
         return static_cast<int>(ExitStatus::WriteFailed);
     }

@@ -7,11 +7,25 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The program under test: the zel built beside these tests, or the command ZEL_UNDER_TEST names instead (the Windows
+// zel.exe through Wine, tools/windows.sh, which also sets ZEL_UNDER_TEST_WINDOWS).
+inline std::string ZelProgram() {
+    const char* other = std::getenv("ZEL_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : ZEL_BINARY;
+}
+inline bool UnderWindows() { return std::getenv("ZEL_UNDER_TEST_WINDOWS") != nullptr; }
+// A test of what only Linux has (a device, a signal) says so, and is skipped against the Windows program.
+#define ZEL_LINUX_ONLY(reason)                                          \
+    do {                                                                \
+        if (UnderWindows()) GTEST_SKIP() << "Linux only: " << (reason); \
+    } while (0)
 
 struct Result {
     int status;
@@ -43,7 +57,7 @@ inline Result Zel(const std::vector<std::string>& args, const std::string& input
         ::testing::TempDir() + "zel-cli-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     const std::string errPath = base + ".err", inPath = base + ".in";
     std::ofstream(inPath) << input;
-    std::string cmd = Quote(ZEL_BINARY);
+    std::string cmd = Quote(ZelProgram());
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " <" + Quote(inPath) + " 2>" + Quote(errPath) + (output.empty() ? "" : " " + output);
     Result r = Shell(cmd);
