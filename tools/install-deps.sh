@@ -16,6 +16,7 @@ packages=(
   python3-pint
   python3-fluids
   libreoffice-calc-nogui python3-uno libreoffice-script-provider-python libreoffice-dev
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 missing=()
 for p in "${packages[@]}"; do
