@@ -87,10 +87,9 @@ FittingLookup UserItemOf(std::string_view typed, FittingUse use) {
     const std::string example = std::string("'") + known->example + "'";
     std::string shown;
     if (known->key == std::string_view("dP")) {
-        // The number, then its unit: the longest start that reads as a number.
-        std::size_t end = valueText.size();
-        while (end > 0 && !zel::ParseNumber(valueText.substr(0, end))) --end;
-        const double drop = end > 0 ? zel::ParseNumber(valueText.substr(0, end)).value_or(NAN) : NAN;
+        // The number, then its unit (no unit of pressure starts with a digit, a sign, a point or an e).
+        const std::size_t end = std::min(valueText.size(), valueText.find_first_not_of("0123456789+-.eE"));
+        const double drop = zel::ParseNumber(valueText.substr(0, end)).value_or(NAN);
         const std::string_view unitName = zel::Trim(valueText.substr(end));
         if (!std::isfinite(drop) || drop < 0) {
             out.error = "a fixed pressure drop needs a number not below 0 and its unit (" + example + ")";

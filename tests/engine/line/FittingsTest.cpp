@@ -112,6 +112,7 @@ TEST(WholeLineFittings, TheUsersItems) {
         {"dP=0.5 psi (strainer)", Kind::FixedDrop, 0.5, 1, "dP=0.5 psi (strainer)"},
         {"dp=1bar:3", Kind::FixedDrop, 14.503773773020923, 3, "dP=1 bar"},
         {"dP=3.447378646584 kPa", Kind::FixedDrop, 0.5, 1, "dP=3.447378646584 kPa"},
+        {"dP=.5e1psi", Kind::FixedDrop, 5, 1, "dP=5 psi"},
         {"dP=2 ftH2O", Kind::FixedDrop, 2 * 999.972 * 9.80665 * 0.3048 / 6894.757293168361, 1, "dP=2 ftH2O"},
     };
     for (const auto& c : items) {
@@ -135,6 +136,7 @@ TEST(WholeLineFittings, TheUsersItems) {
         {"dP=5 ft", "'ft' is not a unit of pressure ('dP=0.5 psi')"},
         {"dP=-1 psi", "a fixed pressure drop needs a number not below 0 and its unit ('dP=0.5 psi')"},
         {"dP=psi", "a fixed pressure drop needs a number not below 0 and its unit ('dP=0.5 psi')"},
+        {"dP=1e999 psi", "a fixed pressure drop needs a number not below 0 and its unit ('dP=0.5 psi')"},
         {"K=1 strainer)", "'K=1 strainer)': a label goes in parentheses after the item ('K=1.5 (strainer)')"},
         {"cv 120", "unknown fitting 'cv 120'; did you mean 'Cv=120'?"},
         {"dp 5 kpa", "unknown fitting 'dp 5 kpa'; did you mean 'dP=5 kpa'?"},
