@@ -14,6 +14,7 @@ double RequireNumber(const std::string& text, const std::string& what) {
 }
 
 std::string OptionName(zel::Field field) {
+    if (field == zel::Field::Fittings) return "--fitting";  // one a time, repeated
     std::string name = "--" + zel::FieldKey(field);
     std::replace(name.begin(), name.end(), '_', '-');
     return name;

@@ -41,7 +41,7 @@ Vocabulary::Atmosphere RequireAtmosphere(const std::string& atm, const Vocabular
 
 UnitOption::UnitOption(const std::string& name, const char* option, Vocabulary::Quantity quantity,
                        const char* siName, bool gaugeAllowed)
-    : shown(zel::Trim(name)) {
+    : UnitScale{.shown = std::string(zel::Trim(name))} {
     si = Vocabulary::Find(siName, quantity);
     const Vocabulary::Lookup found = Vocabulary::Require(name, quantity);
     if (!found.unit) throw UsageError(std::string(option) + ": " + UnitNotFound(found));
@@ -51,7 +51,7 @@ UnitOption::UnitOption(const std::string& name, const char* option, Vocabulary::
 }
 
 double UnitOption::ToSi(double v) const {
-    const Vocabulary::Result r = Vocabulary::Convert(v, *unit, *si, Exact());
+    const Vocabulary::Result r = UnitScale::ToSi(v);
     if (!r.error.empty()) throw UsageError(Vocabulary::ExactText(v) + " " + shown + " is " + r.error);
     return r.value;
 }

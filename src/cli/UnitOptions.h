@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/units/Atmosphere.h"
+#include "engine/units/UnitScale.h"
 #include "engine/units/Vocabulary.h"
 
 namespace zelcli {
@@ -36,21 +37,11 @@ Vocabulary::Atmosphere RequireAtmosphere(const std::string& atm, const Vocabular
 
 // A unit option of zel if97 and zel line: a unit of its quantity by any name zel takes, converted by its
 // definition. A gauge pressure is refused unless `gaugeAllowed`; its atmosphere is `atmospherePa`.
-struct UnitOption {
-    const Vocabulary::Unit* unit = nullptr;
-    const Vocabulary::Unit* si = nullptr;
-    std::string shown;  // as the user wrote it: "C", "kJ/kg", "psia"
-    double atmospherePa = Definitions::kAtm;
+struct UnitOption : Vocabulary::UnitScale {
     UnitOption(const std::string& name, const char* option, Vocabulary::Quantity quantity, const char* siName,
                bool gaugeAllowed = false);
-    Vocabulary::Options Exact() const { return {true, atmospherePa}; }
     // A value the unit cannot have (below absolute zero, below vacuum) is a usage error.
     double ToSi(double v) const;
-    double FromSi(double v) const { return unit == si ? v : Vocabulary::Convert(v, *si, *unit, Exact()).value; }
-    // A difference (a pressure drop, a rise): the scale's factor alone, without its zero or the atmosphere.
-    double DifferenceFromSi(double v) const { return static_cast<double>(v * si->si / unit->si); }
-    double DifferenceToSi(double v) const { return static_cast<double>(v * unit->si / si->si); }
-    const std::string& name() const { return shown; }
 };
 
 }  // namespace zelcli

@@ -29,6 +29,16 @@ std::string FieldKey(Field field) {
         case Field::Property: return "property";
         case Field::FromUnit: return "from_unit";
         case Field::ToUnit: return "to_unit";
+        case Field::Size: return "size";
+        case Field::Schedule: return "schedule";
+        case Field::Length: return "length";
+        case Field::Elevation: return "elevation";
+        case Field::Fittings: return "fittings";
+        case Field::LengthUnit: return "length_unit";
+        case Field::Gas: return "gas";
+        case Field::Temperature: return "temperature";
+        case Field::InletPressure: return "inlet_pressure";
+        case Field::OutletPressure: return "outlet_pressure";
     }
     return "";
 }

@@ -32,6 +32,16 @@ enum class Field {
     Property,  // a conversion's quantity, and its two units
     FromUnit,
     ToUnit,
+    Size,  // a whole line's pipe, its run and its gas
+    Schedule,
+    Length,
+    Elevation,
+    Fittings,
+    LengthUnit,
+    Gas,
+    Temperature,
+    InletPressure,
+    OutletPressure,
 };
 
 struct Refusal {
