@@ -147,6 +147,7 @@ void PressureDropPageModel::ClearPdrop() {
         pressureDrop_.clear();
         friction_.clear();
         reynolds_.clear();
+        figures_ = {NAN, NAN, NAN, NAN};
     });
 }
 
@@ -183,6 +184,7 @@ void PressureDropPageModel::cmdCalc_Click() {
         double velocity = 0;
         GetVelocity(PipeVelocity(W, rho, d), unit(List::Velocity), velocity);
         velocity_ = Shown(velocity, velocity >= 10 ? 2 : velocity >= 1 ? 3 : 4);
+        figures_.velocity = velocity;
 
         double viscosity = 0, mu = 0, eps = 0;
         if (!read(Box::Viscosity, viscosity)) return;
@@ -198,10 +200,13 @@ void PressureDropPageModel::cmdCalc_Click() {
             pressureDrop_ = "Too high...";
         else
             pressureDrop_ = Shown(dp, dp >= 10 ? 2 : dp >= 1 ? 3 : dp >= 0.01 ? 4 : 6);
+        if (dp >= 0) figures_.pressureDrop = dp;
 
         const double Re = NRe(W, rho, mu, d);
         reynolds_ = Shown(Re, Re >= 100 ? 0 : 2);
+        figures_.reynolds = Re;
         const double f = FrictionFactor(Re, eps, d);
         friction_ = f < 0 ? "Out of range" : Shown(f, 4);
+        if (f >= 0) figures_.friction = f;
     });
 }

@@ -2,6 +2,7 @@
 // The Pressure Drop page without a window: lists, value boxes, roughness fields, results, handlers and the
 // calculation pass that runs after every change.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/pages/Controls.h"
@@ -33,6 +34,12 @@ public:
     const std::string& lblPressDropValue() const { return pressureDrop_; }
     const std::string& lblReNoVal() const { return reynolds_; }
     const std::string& lblFricFacVal() const { return friction_; }
+    // The pass's figures before the labels round them; NaN where a label shows no number of its own (blank, "Out
+    // of range"). Where the drop shows "Too high...", the drop.
+    struct Figures {
+        double velocity, pressureDrop, reynolds, friction;
+    };
+    const Figures& figures() const { return figures_; }
     static const char* ControlName(Box b);
     char decimalSep() const { return decimalSep_; }
 
@@ -48,4 +55,5 @@ private:
     std::array<zel::TextBox, 5> boxes_;
     zel::Label lblRoughnessVal_;
     std::string velocity_, pressureDrop_, reynolds_, friction_;
+    Figures figures_{NAN, NAN, NAN, NAN};
 };
