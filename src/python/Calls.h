@@ -136,8 +136,9 @@ inline void MapAhead(double* data, std::size_t n) {
 class Columns {
 public:
     template <std::size_t N>
-    Columns(const char* const (&keys)[N], std::size_t n) : keys_(keys, keys + N) {
-        for (std::size_t c = 0; c < N; ++c) {
+    Columns(const char* const (&keys)[N], std::size_t n) : Columns(std::vector<const char*>(keys, keys + N), n) {}
+    Columns(std::vector<const char*> keys, std::size_t n) : keys_(std::move(keys)) {
+        for (std::size_t c = 0; c < keys_.size(); ++c) {
             arrays_.emplace_back(static_cast<py::ssize_t>(n));
             data_.push_back(arrays_.back().mutable_data());
             MapAhead(data_.back(), n);

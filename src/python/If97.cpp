@@ -116,7 +116,7 @@ py::tuple If97(const std::string& pairName, const Array& first, const Array& sec
     const Scale *scaleA = scale(inA), *scaleB = scale(inB);
     const std::size_t n = Length({{"first", &first}, {"second", &second}});
     const double *a = first.data(), *b = second.data();
-    const char* keys[] = {"T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu", "k", "x", "region"};
+    const char* keys[] = {"T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu", "k", "x", "region", "phase"};
     Columns columns(keys, n);
     Refusals refused;
     traps = {};
@@ -145,7 +145,8 @@ py::tuple If97(const std::string& pairName, const Array& first, const Array& sec
                 shown(StateQuantity::s, s.s),     shown(StateQuantity::u, pt.u),  shown(StateQuantity::v, s.v),
                 shown(StateQuantity::rho, s.rho), shown(StateQuantity::cp, s.cp), shown(StateQuantity::cv, s.cv),
                 shown(StateQuantity::w, s.w),     shown(StateQuantity::mu, s.mu), shown(StateQuantity::k, s.k),
-                pt.x >= 0 ? pt.x : kNaN,          static_cast<double>(s.region)};
+                pt.x >= 0 ? pt.x : kNaN,          static_cast<double>(s.region),
+                static_cast<double>(pt.phase)};  // the Python part names it
             // The given values as given, as zel if97 shows them: converted there and back they could differ in the
             // last digit. A quality given stays NaN where the state has none (a single phase).
             row[column(inA)] = x;
@@ -154,6 +155,14 @@ py::tuple If97(const std::string& pairName, const Array& first, const Array& sec
         }
     });
     return py::make_tuple(columns.Dict(), refused.count, refused.first);
+}
+
+std::vector<std::string> If97Phases() {
+    using IF97::Phase;
+    std::vector<std::string> names;
+    for (Phase p : {Phase::Liquid, Phase::Vapour, Phase::TwoPhase, Phase::Supercritical})
+        names.push_back(IF97::PhaseName(p));
+    return names;
 }
 
 }  // namespace zelpy

@@ -31,7 +31,8 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const std::op
 py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const Array& viscosity,
                 const std::optional<std::string>& material, const std::optional<double>& roughness,
                 const std::string& idUnit, const std::string& flowUnit, const std::string& densityUnit,
-                const std::string& viscosityUnit, const std::string& velocityUnit, const std::string& pdropUnit);
+                const std::string& viscosityUnit, const std::string& velocityUnit, const std::string& pdropUnit,
+                bool rounded);
 
 // If97.cpp: the standard's states.
 // A unit or a word given, or none (None): the default of its quantity.
@@ -39,5 +40,13 @@ using OptionalName = std::optional<std::string>;
 py::tuple If97(const std::string& pairName, const Array& first, const Array& second, const OptionalName& pUnit,
                const OptionalName& tUnit, const OptionalName& hUnit, const OptionalName& sUnit,
                const OptionalName& system, const std::optional<Entry>& atm);
+// The phases' names, by the number the states' "phase" column gives.
+std::vector<std::string> If97Phases();
+
+// Line.cpp: a whole line over arrays of its numbers (keyed by argument), and the tables it reads.
+py::tuple LineCall(const py::dict& numbers, const py::dict& names, const std::vector<std::string>& fittings,
+                   const std::optional<double>& roughness, bool gas, const std::optional<Entry>& atm);
+std::vector<py::dict> PipeList(const std::optional<std::string>& schedule);
+std::vector<py::dict> FittingList();
 
 }  // namespace zelpy

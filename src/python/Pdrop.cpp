@@ -15,7 +15,8 @@ namespace zelpy {
 py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const Array& viscosity,
                 const std::optional<std::string>& material, const std::optional<double>& roughness,
                 const std::string& idUnit, const std::string& flowUnit, const std::string& densityUnit,
-                const std::string& viscosityUnit, const std::string& velocityUnit, const std::string& pdropUnit) {
+                const std::string& viscosityUnit, const std::string& velocityUnit, const std::string& pdropUnit,
+                bool rounded) {
     using namespace PressureDrop;
     using List = PressureDropPageModel::List;
     using Box = PressureDropPageModel::Box;
@@ -56,8 +57,11 @@ py::tuple Pdrop(const Array& id, const Array& flow, const Array& density, const 
                 columns.Missing(i);
                 continue;
             }
-            const double row[] = {Shown(page.lblVelocityVal()), Shown(page.lblPressDropValue()),
-                                  Shown(page.lblReNoVal()), Shown(page.lblFricFacVal())};
+            const PressureDropPageModel::Figures& f = page.figures();
+            const double row[] = {rounded ? Shown(page.lblVelocityVal()) : f.velocity,
+                                  rounded ? Shown(page.lblPressDropValue()) : f.pressureDrop,
+                                  rounded ? Shown(page.lblReNoVal()) : f.reynolds,
+                                  rounded ? Shown(page.lblFricFacVal()) : f.friction};
             for (std::size_t c = 0; c < std::size(keys); ++c) columns[c][i] = row[c];
         }
     });

@@ -25,7 +25,12 @@ PYBIND11_MODULE(_zel, m) {
           py::arg("pressure_unit"), py::arg("units"), py::arg("atm"));
     m.def("pdrop", &Pdrop, py::arg("id"), py::arg("flow"), py::arg("density"), py::arg("viscosity"),
           py::arg("material"), py::arg("roughness"), py::arg("id_unit"), py::arg("flow_unit"), py::arg("density_unit"),
-          py::arg("viscosity_unit"), py::arg("velocity_unit"), py::arg("pdrop_unit"));
+          py::arg("viscosity_unit"), py::arg("velocity_unit"), py::arg("pdrop_unit"), py::arg("rounded"));
     m.def("if97", &If97, py::arg("pair"), py::arg("first"), py::arg("second"), py::arg("p_unit"), py::arg("T_unit"),
           py::arg("h_unit"), py::arg("s_unit"), py::arg("units"), py::arg("atm"));
+    m.def("if97_phases", &If97Phases);
+    m.def("line", &LineCall, py::arg("numbers"), py::arg("names"), py::arg("fittings"), py::arg("roughness"),
+          py::arg("gas"), py::arg("atm"));
+    m.def("pipes", &PipeList, py::arg("schedule"));
+    m.def("fittings", &FittingList);
 }

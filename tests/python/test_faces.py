@@ -9,9 +9,9 @@ import numpy as np
 import pytest
 
 import zel
-from zel_command import in_python_words, zel_status
+from zel_command import in_python_words, zel_error, zel_json, zel_status
 
-FUNCTIONS = {"convert": zel.convert, "steam": zel.steam, "pdrop": zel.pdrop, "if97": zel.if97.state}
+FUNCTIONS = {"convert": zel.convert, "steam": zel.steam, "pdrop": zel.pdrop, "if97": zel.if97.state, "line": zel.line}
 PDROP_VALUES = ("id", "flow", "density", "viscosity")
 
 
@@ -22,6 +22,9 @@ def command(function, args, kwargs):
     else:
         cli = [str(a) for a in args]
     for key, v in kwargs.items():
+        if key == "fittings":  # a list in Python, an option a fitting in zel
+            cli += [a for fitting in v for a in ("--fitting", fitting)]
+            continue
         cli += [f"--{key.replace('_', '-')}"] + ([] if v is True else [str(v)])
     return [function, *cli]
 
@@ -38,9 +41,17 @@ def agree(function, expected, got):
     elif function == "pdrop":
         pairs = [(got[key], expected[f"{key}_value"]) for key in ("velocity", "pressure_drop", "reynolds",
                                                                     "friction_factor")]
+    elif function == "line":
+        keys = [key for key in got if key != "parts"]
+        assert set(keys) <= set(expected) and len(got["parts"]) == len(expected["parts"])
+        pairs = [(got[key], expected[key]) for key in keys]
+        for part, wanted in zip(got["parts"], expected["parts"]):
+            assert (part["name"], part["count"]) == (wanted["name"], wanted["count"])
+            pairs += [(part["k"], wanted["k"]), (part["pressure_drop"], wanted["pressure_drop"])]
     else:
         pairs = [(got[key], expected[key]) for key in ("T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w", "mu",
                                                         "k", "x", "region")]
+        assert str(got["phase"]) == expected["phase"]
     for value, wanted in pairs:
         assert np.isnan(value) if wanted is None else float(value) == wanted
 
@@ -129,11 +140,56 @@ CASES = [
     case("if97", p=20000, T=650, p_unit="psia", T_unit="F", names="element"),
     case("if97", p=-20, T=650, p_unit="psig", T_unit="F", names="element"),
     case("if97", p=1, T=-500, T_unit="C", names="element"),
+    case("if97", p=1, x=0.5),
+    case("if97", p=30, T=700),
+    # line: a liquid and a gas through every kind of input zel line takes, the pipe by size or by bore; what is
+    # given, left out or named wrong refused by its argument, a line refused for its numbers as NaN.
+    case("line", size=2, flow=100, flow_unit="gpm", density=62.4, viscosity=1, length=100, elevation=10,
+         fittings=["90 elbow:2", "gate valve", "sudden contraction 0.5"]),
+    case("line", size="1-1/2", schedule="sch 80", flow=2, flow_unit="m3/h", density=998, density_unit="kg/m3",
+         viscosity=1, length=30, length_unit="m", pressure_unit="kPa", velocity_unit="m/s", material="Cast Iron"),
+    case("line", id=52.5, id_unit="mm", flow=3, flow_unit="m3/hr", density=1000, density_unit="kg/m3",
+         viscosity=1, length=1, roughness=0.0002, fittings=["entrance", "exit"]),
+    case("line", gas=True, size=2, flow=1000, viscosity=0.011, length=100, molecular_weight=16, temperature=60,
+         inlet_pressure=100, pressure_unit="psig", atm="14.2 psia", fittings=["globe valve"]),
+    case("line", gas=True, size=4, outlet_pressure=5, viscosity=0.018, length=500, molecular_weight=29,
+         temperature=20, temperature_unit="C", inlet_pressure=7, pressure_unit="bar", flow_unit="kg/hr", z=0.98),
+    case("line", size=2, schedule="41", flow=1, density=1, viscosity=1, length=1, names="schedule"),
+    case("line", size=2.2, flow=1, density=1, viscosity=1, length=1, names="size"),
+    case("line", size="2 1/2", schedule="XXS", flow=1, density=1, viscosity=1, length=1),
+    case("line", size="3", schedule="XXXS", flow=1, density=1, viscosity=1, length=1, names="schedule"),
+    case("line", size=2, id=2, flow=1, density=1, viscosity=1, length=1, names="id"),
+    case("line", schedule="80", id=2, flow=1, density=1, viscosity=1, length=1, names="schedule"),
+    case("line", flow=1, density=1, viscosity=1, length=1, names="size"),
+    case("line", size=2, flow=1, density=1, viscosity=1, names="length"),
+    case("line", size=2, flow=1, viscosity=1, length=1, names="density"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1, length_unit="fot", names="length_unit"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1, velocity_unit="km/h", names="velocity_unit"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1, material="concret", names="material"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1, atm="14 psia", names="atm"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1, z=1, names="z"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1, fittings=["90 elbo"], names="fittings",
+         words=lambda said: "fittings: " + said.split(": ", 1)[1].removesuffix(" (see 'zel fittings')")),
+    case("line", gas=True, size=2, flow=1, density=1, viscosity=0.01, length=1, molecular_weight=16,
+         temperature=60, inlet_pressure=100, names="density"),
+    case("line", gas=True, size=2, flow=1, viscosity=0.01, length=1, temperature=60, inlet_pressure=100,
+         names="molecular_weight"),
+    case("line", gas=True, size=2, flow=1, outlet_pressure=50, viscosity=0.01, length=1, molecular_weight=16,
+         temperature=60, inlet_pressure=100, names="outlet_pressure"),
+    case("line", size=2, flow=0, density=1, viscosity=1, length=1, names="element"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=-1, names="element"),
+    case("line", size=2, flow=1, density=1, viscosity=1, length=1e308, length_unit="m", names="element"),
+    case("line", gas=True, size=2, flow=100000, viscosity=0.011, length=100, molecular_weight=16, temperature=60,
+         inlet_pressure=100, names="element"),
+    case("line", gas=True, size=2, outlet_pressure=1, viscosity=0.011, length=100, molecular_weight=16,
+         temperature=60, inlet_pressure=100, names="element"),
+    case("line", gas=True, size=2, flow=1000, viscosity=0.011, length=100, molecular_weight=16, temperature=-500,
+         inlet_pressure=100, names="element"),
 ]
 
 
 def without_listing(message):
-    return re.sub(r" \(see 'zel units [^']*'\)$", "", message)
+    return re.sub(r" \(see 'zel (units [^']*|pipes|fittings)'\)$", "", message)
 
 
 @pytest.mark.parametrize("function,args,kwargs,names,words", CASES)
@@ -166,3 +222,28 @@ def test_zel_and_python_take_and_refuse_the_same(function, args, kwargs, names, 
         assert said in (expected, f"{names}: {expected}")
     else:
         assert said == (words(message) if callable(words) else words)
+
+
+@pytest.mark.parametrize("schedule", [None, "40", "sch 10s"])
+def test_pipes_are_zel_pipes(schedule):
+    expected = zel_json("pipes", *([] if schedule is None else ["--schedule", schedule]))["pipes"]
+    got = zel.pipes(schedule)
+    assert [{key: pipe[key] for key in wanted} for pipe, wanted in zip(got, expected)] == expected
+    assert len(got) == len(expected)
+
+
+def test_fittings_are_zel_fittings_and_line_takes_each():
+    expected = zel_json("fittings")["fittings"]
+    got = zel.fittings()
+    assert [{key: f[key] for key in wanted} for f, wanted in zip(got, expected)] == expected
+    assert len(got) == len(expected)
+    names = [f["name"] + (" 0.5" if f.get("needs_ratio") else "") for f in got]
+    out = zel.line(size=2, flow=100, flow_unit="gpm", density=62.4, viscosity=1, length=0, fittings=names)
+    assert [p["name"] for p in out["parts"][1:]] == names and all(p["k"] > 0 for p in out["parts"][1:])
+
+
+def test_pipes_refuse_a_schedule_as_zel_does():
+    message = zel_error("pipes", "--schedule", "41")
+    with pytest.raises(ValueError) as raised:
+        zel.pipes("41")
+    assert str(raised.value) == f"schedule: {message}"

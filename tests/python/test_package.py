@@ -26,9 +26,11 @@ SHORT_ARRAYS = [
     "_zel.steam('superheated', np.full(3, 650.0), np.full(2, 250.0), 'F', 'psia', 'english', None)",
     "_zel.steam('pressure', np.full(100000, 14.7), np.ones(0), 'F', 'psia', 'english', None)",
     "_zel.pdrop(np.ones(3), np.ones(3), np.ones(2), np.ones(3), None, None, 'inches', 'lb/hr', 'lb/cft', "
-    "'Centipoises', 'ft/s', 'psi/100 ft')",
+    "'Centipoises', 'ft/s', 'psi/100 ft', True)",
     "_zel.pdrop(np.ones(1), np.ones(1), np.ones(1), np.ones(100000), None, None, 'inches', 'lb/hr', 'lb/cft', "
-    "'Centipoises', 'ft/s', 'psi/100 ft')",
+    "'Centipoises', 'ft/s', 'psi/100 ft', True)",
+    "_zel.line({'flow': np.ones(3), 'length': np.ones(2)}, {}, [], None, False, None)",
+    "_zel.line({'flow': np.ones(1), 'length': np.ones(100000)}, {}, [], None, False, None)",
     "_zel.convert(np.ones((2, 2)), 'in', 'ft', None, False, 0, False, None, True)",
 ]
 
@@ -64,6 +66,8 @@ def test_what_is_not_a_real_number_is_a_type_error_naming_the_argument(bad):
         ("roughness", lambda: zel.pdrop(2, 10000, 62.4, 1, roughness=bad)),
         ("T", lambda: zel.if97.state(p=1, T=bad)),
         ("x", lambda: zel.if97.state(p=1, x=bad)),
+        ("length", lambda: zel.line(size=2, flow=1, density=1, viscosity=1, length=bad)),
+        ("roughness", lambda: zel.line(size=2, flow=1, density=1, viscosity=1, length=1, roughness=bad)),
     ]
     for name, call in calls:
         with pytest.raises(TypeError, match=rf"^{name} takes "):
@@ -177,7 +181,8 @@ def test_threads_keep_their_own_refusals_and_traps():
     flows = [np.where(rng.random(20_000) < 0.01, -1, 10000.0) for _ in range(4)]
     pressures = [np.where(rng.random(200_000) < 0.01, 1e308, rng.uniform(0, 100, 200_000)) for _ in range(4)]
     units = ("inches", "lb/hr", "lb/cft", "Centipoises", "ft/s", "psi/100 ft")
-    work = [lambda i=i: zel._zel.pdrop(ids[i], flows[i], np.full(20_000, 62.4), np.ones(20_000), None, None, *units)
+    work = [lambda i=i: zel._zel.pdrop(ids[i], flows[i], np.full(20_000, 62.4), np.ones(20_000), None, None, *units,
+                                       True)
             for i in range(4)]
     work += [lambda i=i: zel._zel.convert(pressures[i], "bar", "psig", None, False, 0, False, None, True)
              for i in range(4)]

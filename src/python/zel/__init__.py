@@ -28,7 +28,7 @@ from . import _zel
 from . import if97
 from . import _args
 
-__all__ = ["convert", "units", "if97", "steam", "pdrop"]
+__all__ = ["convert", "units", "if97", "steam", "pdrop", "line", "pipes", "fittings"]
 
 
 def convert(value, from_unit, to_unit, property=None, *, exact=False, digits=None, text=False, atm=None,
@@ -102,25 +102,113 @@ def steam(mode, first, second=None, *, temperature_unit="F", pressure_unit="psia
 
 
 def pdrop(id, flow, density, viscosity, *, material=None, roughness=None, id_unit="inches", flow_unit="lb/hr",
-          density_unit="lb/cft", viscosity_unit="Centipoises", velocity_unit="ft/s", pdrop_unit="psi/100 ft"):
+          density_unit="lb/cft", viscosity_unit="Centipoises", velocity_unit="ft/s", pdrop_unit="psi/100 ft",
+          rounded=True):
     """The Pressure Drop page's pass, as `zel pdrop` makes it, over arrays of its four numbers.
 
-    Returns a dict of arrays "velocity", "pressure_drop", "reynolds" and "friction_factor", as the page shows them.
+    Returns a dict of arrays "velocity", "pressure_drop", "reynolds" and "friction_factor", as the page shows them;
+    rounded=False gives the same figures before the page rounds them (a drop the page shows as "Too high..." too).
     roughness (feet) goes with no material or with material "User Defined". A set of values the page refuses, or
     whose pass the engine trapped (a pipe too narrow to divide by, a drop past the double range: the page shows 0s
     there, zel no answer), gives NaN, with one warning.
 
     >>> round(float(pdrop(2, 10000, 62.4, 1, material="Commercial Pipe")["pressure_drop"]), 3)
     0.429
+    >>> float(pdrop(2, 10000, 62.4, 1, rounded=False)["reynolds"]) != 31580
+    True
     """
     shape, flat = _args.flat(id=id, flow=flow, density=density, viscosity=viscosity)
     names = dict(id_unit=id_unit, flow_unit=flow_unit, density_unit=density_unit, viscosity_unit=viscosity_unit,
                  velocity_unit=velocity_unit, pdrop_unit=pdrop_unit)
     columns, count, why = _zel.pdrop(*flat, _args.name(material, "material", optional=True),
                                      None if roughness is None else _args.number(roughness, "roughness"),
-                                     *[_args.name(v, what) for what, v in names.items()])
+                                     *[_args.name(v, what) for what, v in names.items()],
+                                     _args.flag(rounded, "rounded"))
     _args.refused(count, why, "set of values", "sets of values")
     return _args.shaped(columns, shape)
+
+
+_LINE_NUMBERS = ("id", "flow", "density", "viscosity", "length", "elevation", "molecular_weight", "temperature",
+                 "inlet_pressure", "outlet_pressure", "z")
+
+
+def line(*, size=None, schedule=None, id=None, flow=None, density=None, viscosity=None, length=None, elevation=None,
+         fittings=(), material=None, roughness=None, gas=False, molecular_weight=None, temperature=None,
+         inlet_pressure=None, outlet_pressure=None, z=None, id_unit="inches", flow_unit="lb/hr",
+         density_unit="lb/cft", viscosity_unit="Centipoises", velocity_unit="ft/s", length_unit="ft",
+         pressure_unit="psi", temperature_unit="F", atm=None):
+    """A whole line, as `zel line` solves it: straight pipe, fittings and valves, elevation; a liquid, or a gas
+    (gas=True) by the isothermal flow equation.
+
+    The pipe is size (2, 1.5, "1-1/2") with schedule (40 by default; see pipes()), or id, its inside diameter in
+    id_unit. fittings is a list of names as fittings() lists them, each with its count after a colon ("90 elbow:4").
+    Every number (id, flow, density, viscosity, length, elevation, molecular_weight, temperature, inlet_pressure,
+    outlet_pressure, z) takes an array: they broadcast against each other, a line each. Units and words as zel line
+    takes them: length and elevation in length_unit; drops and a gas's pressures in pressure_unit (a gauge unit from
+    atm, as zel line --atm takes it; the drops of psig in psi). A liquid needs flow, density, viscosity and length; a
+    gas molecular_weight, temperature, inlet_pressure and flow (for the outlet pressure) or outlet_pressure (for the
+    flow), and no density: it follows from the gas's state (a volume flow is at the inlet).
+
+    Returns a dict of float64 arrays in the units asked for: "inside_diameter_in", "reynolds", "friction_factor",
+    "elevation" and "total"; a liquid's "velocity", "pressure_drop_per_100_ft", "straight_pipe" and "fittings"; a gas's
+    "flow", "inlet_pressure", "outlet_pressure", "choked_outlet_pressure", "inlet_velocity", "outlet_velocity",
+    "incompressible" (the incompressible figure at the inlet density) and "incompressible_within_10_percent" (1.0 or
+    0.0). And "parts": the straight pipe, then each fitting in the order given, a dict each with its "name" and "count"
+    and arrays of its "k" (one fitting's; the pipe's fL/D) and "pressure_drop" (all of them). A line zel refuses for
+    its numbers (a flow the line cannot pass, a length out of range) gives NaN, with one warning; a name, a unit, or an
+    input missing or given where it does not go raises ValueError.
+
+    >>> out = line(size=2, flow=100, flow_unit="gpm", density=62.4, viscosity=1, length=100, fittings=["90 elbow:2"])
+    >>> round(float(out["total"]), 4), out["parts"][1]["name"]
+    (6.4555, '90 elbow')
+    >>> line(size=2, flow=[50, 100], flow_unit="gpm", density=62.4, viscosity=1, length=100)["total"].shape
+    (2,)
+    """
+    numbers = {key: value for key, value in zip(_LINE_NUMBERS, (id, flow, density, viscosity, length, elevation,
+                                                                molecular_weight, temperature, inlet_pressure,
+                                                                outlet_pressure, z)) if value is not None}
+    shape, flat = _args.flat(**numbers) if numbers else ((), [])
+    if size is not None and not isinstance(size, str):
+        size = repr(_args.number(size, "size"))
+    names = dict(size=size, schedule=schedule, material=material, id_unit=id_unit, flow_unit=flow_unit,
+                 density_unit=density_unit, viscosity_unit=viscosity_unit, velocity_unit=velocity_unit,
+                 length_unit=length_unit, pressure_unit=pressure_unit, temperature_unit=temperature_unit)
+    names = {key: _args.name(v, key, optional=key in ("size", "schedule", "material")) for key, v in names.items()}
+    if isinstance(fittings, str) or not isinstance(fittings, (list, tuple)):
+        raise TypeError(f"fittings must be a list of names (str), not {type(fittings).__name__}")
+    fittings = [_args.name(f, "fittings") for f in fittings]
+    columns, count, why, parts = _zel.line(dict(zip(numbers, flat)), names, fittings,
+                                           None if roughness is None else _args.number(roughness, "roughness"),
+                                           _args.flag(gas, "gas"), _args.pressure(atm, "atm"))
+    _args.refused(count, why, "line", "lines")
+    out = _args.shaped({key: v for key, v in columns.items() if not key.startswith("part")}, shape)
+    out["parts"] = [{"name": name, "count": n,
+                     "k": np.asarray(columns[f"part{i}k"]).reshape(shape),
+                     "pressure_drop": np.asarray(columns[f"part{i}pressure_drop"]).reshape(shape)}
+                    for i, (name, n) in enumerate(parts)]
+    return out
+
+
+def pipes(schedule=None):
+    """The pipes line() takes by size and schedule, as `zel pipes --json` lists them: a dict a pipe, with its
+    "schedule", "standard", "size" ("1-1/2"), "nominal_in", "outside_mm", "wall_mm", "inside_mm" and "inside_in";
+    those of one schedule ("40", "sch 80", "10S") when given.
+
+    >>> [round(p["inside_mm"], 2) for p in pipes("40") if p["size"] == "2"]
+    [52.48]
+    """
+    return _zel.pipes(_args.name(schedule, "schedule", optional=True))
+
+
+def fittings():
+    """The fittings and valves line() takes, as `zel fittings --json` lists them: a dict each with its "name" and
+    "description"; those of the 3-K method with their "k1", "ki" and "kd", the others whether they are named with a
+    ratio after them ("needs_ratio": "sudden contraction 0.5").
+
+    >>> fittings()[0]["name"]
+    '90 elbow threaded'
+    """
+    return _zel.fittings()
 
 
 def units(property=None):

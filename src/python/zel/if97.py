@@ -2,8 +2,8 @@
 
 >>> from zel import if97
 >>> s = if97.state(p=1, h=2000)
->>> round(float(s["x"]), 7), int(s["region"])
-(0.6142249, 4)
+>>> round(float(s["x"]), 7), int(s["region"]), str(s["phase"])
+(0.6142249, 4, 'two-phase')
 >>> if97.state(p=[1, 10], T=500)["h"].shape
 (2,)
 """
@@ -21,11 +21,13 @@ def state(*, p=None, T=None, h=None, s=None, x=None, p_unit=None, T_unit=None, h
           atm=None):
     """The standard's states from two of p, T, h, s and x (vapour quality, 0 to 1).
 
-    Returns a dict of float64 arrays (0-d for numbers) keyed "T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w",
-    "mu", "k", "x" and "region": T, p, h, s, u, cp and cv in the units asked for (SI by default: MPa, K, kJ/kg,
-    kJ/kg-K), v in m3/kg, rho in kg/m3, w in m/s, mu in Pa s, k in W/(m K); units ("english", "si" or "metric")
-    gives and takes every quantity in that unit system, as zel if97 --units does, a unit asked for beating it. A
-    mixture has no cp, cv, w, mu or k (NaN), a single phase no x (NaN). A state outside the standard's range is NaN, with one warning, worded in the
+    Returns a dict of arrays (0-d for numbers): float64 keyed "T", "p", "h", "s", "u", "v", "rho", "cp", "cv", "w",
+    "mu", "k", "x" and "region", and str keyed "phase" ("liquid", "vapour", "two-phase" or "supercritical", as zel
+    if97 names it; "" where the state is refused): T, p, h, s, u, cp and cv in the units asked for (SI by default:
+    MPa, K, kJ/kg, kJ/kg-K), v in m3/kg, rho in kg/m3, w in m/s, mu in Pa s, k in W/(m K); units ("english", "si" or
+    "metric") gives and takes every quantity in that unit system, as zel if97 --units does, a unit asked for beating
+    it. A mixture has no cp, cv, w, mu or k (NaN), a single phase no x (NaN). A state outside the standard's range is
+    NaN, with one warning, worded in the
     units asked for. A gauge p_unit (psig, barg ...) is measured from atm, as zel if97 --atm takes it (1 atm when
     None): a pressure with its unit ("14.2 psia"), or a number in p_unit's absolute unit.
 
@@ -44,4 +46,7 @@ def state(*, p=None, T=None, h=None, s=None, x=None, p_unit=None, T_unit=None, h
     columns, count, why = _zel.if97("".join(given), *values, *names, _args.name(units, "units", optional=True),
                                     _args.pressure(atm, "atm"))
     _args.refused(count, why, "state", "states")
+    phases = np.array(_zel.if97_phases() + [""])
+    code = columns["phase"]
+    columns["phase"] = phases[np.where(np.isnan(code), len(phases) - 1, code).astype(np.intp)]
     return _args.shaped(columns, shape)
