@@ -56,7 +56,7 @@ constexpr std::pair<const char*, std::string Line::Request::*> kNames[] = {
 bool OfTheNumbers(const Line::NoLine& why, const std::vector<Field>& given) {
     using Kind = Line::NoLine::Kind;
     switch (why.kind) {
-        case Kind::Line:
+        case Kind::Line: return why.line.refusal != Line::Refusal::LiquidOnly;  // an item a gas line never takes
         case Kind::Trapped: return true;
         case Kind::Rule:
         case Kind::NotANumber:
@@ -118,6 +118,9 @@ py::tuple LineCall(const py::dict& numbers, const py::dict& names, const std::ve
     const std::size_t parts = 1 + fittings.size();  // the straight pipe, then each fitting
     std::vector<std::string> keys(gas ? std::begin(kGasKeys) : std::begin(kLiquidKeys),
                                   gas ? std::end(kGasKeys) : std::end(kLiquidKeys));
+    // A standard or molar flow is also the mass flow it was taken as.
+    const bool standardFlow = gas && Line::FindStandardFlowUnit(base.flowUnit);
+    if (standardFlow) keys.push_back("mass_flow_lb_per_hr");
     const std::size_t figures = keys.size();
     for (std::size_t p = 0; p < parts; ++p)
         for (const char* what : {"k", "pressure_drop"}) keys.push_back("part" + std::to_string(p) + what);
@@ -157,7 +160,8 @@ py::tuple LineCall(const py::dict& numbers, const py::dict& names, const std::ve
                                      r.elevation,
                                      r.total,
                                      r.incompressible,
-                                     r.incompressibleWithin10Percent ? 1.0 : 0.0};
+                                     r.incompressibleWithin10Percent ? 1.0 : 0.0,
+                                     r.massFlowLbPerHr};
             const double* row = gas ? gasRow : liquid;
             for (std::size_t c = 0; c < figures; ++c) columns[c][i] = row[c];
             for (std::size_t p = 0; p < parts && p < r.parts.size(); ++p) {
@@ -219,6 +223,21 @@ std::vector<py::dict> FittingList() {
         d["name"] = f.name;
         d["description"] = f.about;
         d["needs_ratio"] = f.needsRatio;
+        rows.push_back(std::move(d));
+    }
+    for (const Line::CitedFitting& f : Line::CitedFittings()) {
+        py::dict d;
+        d["name"] = f.name;
+        d["description"] = f.description;
+        d["source"] = f.source;
+        if (const Line::Fitting* row = f.threeK ? Line::ParseFitting(f.threeK).use->fitting : nullptr) {
+            d["k1"] = row->k1;
+            d["ki"] = row->ki;
+            d["kd"] = row->kd;
+        } else {
+            d["k1"] = f.k1;
+            d["kinf"] = f.kinf;
+        }
         rows.push_back(std::move(d));
     }
     return rows;

@@ -154,6 +154,19 @@ CASES = [
          inlet_pressure=100, pressure_unit="psig", atm="14.2 psia", fittings=["globe valve"]),
     case("line", gas=True, size=4, outlet_pressure=5, viscosity=0.018, length=500, molecular_weight=29,
          temperature=20, temperature_unit="C", inlet_pressure=7, pressure_unit="bar", flow_unit="kg/hr", z=0.98),
+    case("line", gas=True, size=4, flow=2500, flow_unit="Nm3/h", viscosity=0.018, length=10000,
+         molecular_weight=28.96, temperature=60, inlet_pressure=100, pressure_unit="psig"),
+    case("line", size=2, flow=100, flow_unit="gpm", density=62.4, viscosity=1, length=100, pressure_unit="ft liquid",
+         fittings=["butterfly valve", "K=1.5", "Cv=120 (control valve)", "Kv=100:2", "dP=5 kPa (strainer)"]),
+    case("line", gas=True, size=2, flow=1000, viscosity=0.011, length=100, molecular_weight=16, temperature=60,
+         inlet_pressure=100, fittings=["Cv=120"], names="fittings",
+         words=lambda said: "fittings: " + said.split(": ", 1)[1]),
+    case("line", gas=True, size=2, flow=1000, viscosity=0.011, length=100, molecular_weight=16, temperature=60,
+         inlet_pressure=100, pressure_unit="m liquid", names="pressure_unit"),
+    case("line", size=2, flow=5, flow_unit="kmol/h", density=62, viscosity=1, length=10, names="flow_unit"),
+    case("line", gas=True, size=2, flow=5, flow_unit="Nm3/hh", viscosity=0.018, length=10, molecular_weight=16,
+         temperature=60, inlet_pressure=100, names="flow_unit",
+         words="unknown flow_unit 'Nm3/hh'; did you mean 'Nm3/hr'? (a standard or molar gas flow)"),
     case("line", size=2, schedule="41", flow=1, density=1, viscosity=1, length=1, names="schedule"),
     case("line", size=2.2, flow=1, density=1, viscosity=1, length=1, names="size"),
     case("line", size="2 1/2", schedule="XXS", flow=1, density=1, viscosity=1, length=1),
@@ -189,6 +202,7 @@ CASES = [
 
 
 def without_listing(message):
+    message = message.removesuffix(": see 'zel units \"standard gas flow\" --all'")
     return re.sub(r" \(see 'zel (units [^']*|pipes|fittings)'\)$", "", message)
 
 

@@ -141,19 +141,21 @@ def line(*, size=None, schedule=None, id=None, flow=None, density=None, viscosit
     (gas=True) by the isothermal flow equation.
 
     The pipe is size (2, 1.5, "1-1/2") with schedule (40 by default; see pipes()), or id, its inside diameter in
-    id_unit. fittings is a list of names as fittings() lists them, each with its count after a colon ("90 elbow:4").
+    id_unit. fittings is a list of names as fittings() lists them, or items of your own ("K=1.5", "Cv=120 (control
+    valve)", "Kv=100", "dP=0.5 psi"), each with its count after a colon if more than one ("90 elbow:4").
     Every number (id, flow, density, viscosity, length, elevation, molecular_weight, temperature, inlet_pressure,
     outlet_pressure, z) takes an array: they broadcast against each other, a line each. Units and words as zel line
     takes them: length and elevation in length_unit; drops and a gas's pressures in pressure_unit (a gauge unit from
-    atm, as zel line --atm takes it; the drops of psig in psi). A liquid needs flow, density, viscosity and length; a
-    gas molecular_weight, temperature, inlet_pressure and flow (for the outlet pressure) or outlet_pressure (for the
-    flow), and no density: it follows from the gas's state (a volume flow is at the inlet).
+    atm, as zel line --atm takes it; the drops of psig in psi; a liquid's drops also as head, "ft liquid"). A liquid
+    needs flow, density, viscosity and length; a gas molecular_weight, temperature, inlet_pressure and flow (for the
+    outlet pressure) or outlet_pressure (for the flow), and no density: it follows from the gas's state (a volume flow
+    is at the inlet; flow_unit may also be a standard or molar flow, Nm3/h, scfm, kmol/h ...).
 
     Returns a dict of float64 arrays in the units asked for: "inside_diameter_in", "reynolds", "friction_factor",
     "elevation" and "total"; a liquid's "velocity", "pressure_drop_per_100_ft", "straight_pipe" and "fittings"; a gas's
     "flow", "inlet_pressure", "outlet_pressure", "choked_outlet_pressure", "inlet_velocity", "outlet_velocity",
     "incompressible" (the incompressible figure at the inlet density) and "incompressible_within_10_percent" (1.0 or
-    0.0). And "parts": the straight pipe, then each fitting in the order given, a dict each with its "name" and "count"
+    0.0), and for a standard or molar flow the "mass_flow_lb_per_hr" it was taken as. And "parts": the straight pipe, then each fitting in the order given, a dict each with its "name" and "count"
     and arrays of its "k" (one fitting's; the pipe's fL/D) and "pressure_drop" (all of them). A line zel refuses for
     its numbers (a flow the line cannot pass, a length out of range) gives NaN, with one warning; a name, a unit, or an
     input missing or given where it does not go raises ValueError.
@@ -202,8 +204,9 @@ def pipes(schedule=None):
 
 def fittings():
     """The fittings and valves line() takes, as `zel fittings --json` lists them: a dict each with its "name" and
-    "description"; those of the 3-K method with their "k1", "ki" and "kd", the others whether they are named with a
-    ratio after them ("needs_ratio": "sudden contraction 0.5").
+    "description"; those of the 3-K method with their "k1", "ki" and "kd"; the entrance, exit, contraction and
+    expansion whether they are named with a ratio after them ("needs_ratio": "sudden contraction 0.5"); those of other
+    tables with their "source" and the 3-K row's coefficients or their 2-K "k1" and "kinf".
 
     >>> fittings()[0]["name"]
     '90 elbow threaded'
