@@ -27,9 +27,9 @@ def state(*, p=None, T=None, h=None, s=None, x=None, p_unit=None, T_unit=None, h
     MPa, K, kJ/kg, kJ/kg-K), v in m3/kg, rho in kg/m3, w in m/s, mu in Pa s, k in W/(m K); units ("english", "si" or
     "metric") gives and takes every quantity in that unit system, as zel if97 --units does, a unit asked for beating
     it. A mixture has no cp, cv, w, mu or k (NaN), a single phase no x (NaN). A state outside the standard's range is
-    NaN, with one warning, worded in the
-    units asked for. A gauge p_unit (psig, barg ...) is measured from atm, as zel if97 --atm takes it (1 atm when
-    None): a pressure with its unit ("14.2 psia"), or a number in p_unit's absolute unit.
+    NaN, with one warning, worded in the units asked for. A gauge p_unit (psig, barg ...) is measured from atm, as zel
+    if97 --atm takes it (1 atm when None): a pressure with its unit ("14.2 psia"), or a number in p_unit's absolute
+    unit.
 
     >>> round(float(state(p=10, T=700)["h"]), 4)
     3177.2988
