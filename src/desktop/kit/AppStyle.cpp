@@ -1,8 +1,12 @@
 #include "desktop/kit/AppStyle.h"
 
+#include "desktop/kit/FocusFrame.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOption>
+#include <QWidget>
 #include <functional>
 
 namespace {
@@ -49,4 +53,27 @@ QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, co
     // Asked of the style as it is then; the widget may be gone by that time, and is not needed for these two.
     QPointer<QStyle> style(baseStyle());
     return QIcon(new DeferredIcon([style, icon] { return style ? style->standardIcon(icon) : QIcon(); }));
+}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {
+        FocusFrame::Draw(*painter, option->rect, option->palette, option->palette.color(QPalette::Window));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || !button) return QProxyStyle::drawControl(element, option, painter, widget);
+    // The button without the default's or the focus's look, then the program's focus frame inside its border.
+    QStyleOptionButton plain(*button);
+    plain.features &= ~QStyleOptionButton::DefaultButton;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &plain, painter, widget);
+    if (button->state & State_HasFocus)
+        FocusFrame::Draw(*painter, button->rect.adjusted(2, 2, -2, -2), button->palette,
+                         button->palette.color(QPalette::Button));
 }

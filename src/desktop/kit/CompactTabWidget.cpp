@@ -1,11 +1,16 @@
 #include "desktop/kit/CompactTabWidget.h"
 
+#include <QPainter>
+#include <QTabBar>
+
+#include "desktop/kit/FocusFrame.h"
+
 #include <QEvent>
 #include <QTabBar>
 
 int NarrowTabStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     if (metric == PM_TabBarTabHSpace) return 10;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    return AppStyle::pixelMetric(metric, option, widget);
 }
 
 int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -14,8 +19,26 @@ int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+namespace {
+// The current tab framed by the program's focus frame while the strip has the focus (styles draw a faint one).
+class FramedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTabBar::paintEvent(event);
+        if (!hasFocus() || currentIndex() < 0) return;
+        QPainter painter(this);
+        FocusFrame::Draw(painter, tabRect(currentIndex()).adjusted(2, 2, -2, -2), palette(),
+                         palette().color(QPalette::Window));
+    }
+};
+}  // namespace
+
 CompactTabWidget::CompactTabWidget(QWidget* parent) : QTabWidget(parent), style_(new NarrowTabStyle) {
     style_->setParent(this);
+    setTabBar(new FramedTabBar(this));
     tabBar()->setStyle(style_);
 }
 

@@ -3,10 +3,13 @@
 // style's padding leaves no room; and the menu bar's style, which keeps Alt alone from taking the focus.
 #include <QFont>
 #include <QProxyStyle>
+
+#include "desktop/kit/AppStyle.h"
 #include <QTabWidget>
 
-// All four tabs in one row of the narrow window: tabs with a narrower padding than the style's own.
-class NarrowTabStyle : public QProxyStyle {
+// All four tabs in one row of the narrow window: tabs with a narrower padding than the style's own (and the
+// program's focus frame, as every control).
+class NarrowTabStyle : public AppStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
 };

@@ -1,6 +1,7 @@
 #include "desktop/pages/ViewKit.h"
 
 #include "desktop/kit/Announcer.h"
+#include "desktop/kit/Contrast.h"
 #include "desktop/pages/AccessibleLineEdit.h"
 
 #include <QAbstractItemView>
@@ -31,14 +32,7 @@ void Place(QWidget* w, double left, double top, double width, double height) {
                    height > 0 ? Twips::ToPx(height) : hint.height());
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double Contrast(const QColor& a, const QColor& b) { return Contrast::Ratio(a, b); }
 
 QColor TextOn(const QColor& background, const QPalette& palette) {
     const QColor candidates[] = {palette.color(QPalette::HighlightedText), palette.color(QPalette::WindowText),
@@ -68,9 +62,9 @@ QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPal
     return band;
 }
 
-QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description, bool announce) {
+ResultField* ResultLabel(QWidget* parent, const QString& objectName, const QString& description, bool announce) {
     auto* l = Named(new ResultField(parent), objectName);
-    l->setAccessibleDescription(description);
+    l->SetPurpose(description);
     l->setFocusPolicy(Qt::StrongFocus);
     l->setProperty("zelAnnounce", announce);
     return l;
@@ -78,6 +72,13 @@ QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& d
 
 bool LeftByKeyboard(const QFocusEvent* event) {
     return event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+}
+
+void KeyboardTable(QAbstractItemView* table) {
+    table->setTabKeyNavigation(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    if (table->model() && table->model()->rowCount() > 0 && !table->currentIndex().isValid())
+        table->setCurrentIndex(table->model()->index(0, 0));
 }
 
 void MakeCopyable(QWidget* result, std::function<QString()> text) {
@@ -208,7 +209,10 @@ void Render(QLabel* label, const std::string& text, bool keepAccessibleName) {
         label->setText(t);
         if (label->property("zelAnnounce").toBool()) Announcer::ResultChanged(label);
     }
-    if (!keepAccessibleName) label->setAccessibleName(t);
+    if (auto* field = qobject_cast<ResultField*>(label))
+        field->UpdateName();  // what it is, its unit and its value
+    else if (!keepAccessibleName)
+        label->setAccessibleName(t);
 }
 
 }  // namespace ViewKit
