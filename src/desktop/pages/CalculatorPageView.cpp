@@ -130,8 +130,8 @@ CalculatorPageView::CalculatorPageView(CalculatorModel& calc, StopwatchModel& wa
     React(pause_, &QPushButton::clicked, [this] { watch_.cmdStop_Click(); });
     React(continue_, &QPushButton::clicked, [this] { watch_.cmdContinue_Click(); });
     React(reset_, &QPushButton::clicked, [this] { watch_.cmdClear_Click(); });
-    start_->installEventFilter(this);
-    reset_->installEventFilter(this);
+    for (QPushButton* b : {start_, pause_, continue_, reset_}) b->installEventFilter(this);
+    for (QPushButton* key : keys_) key->installEventFilter(this);
     ChainTabStops();
 }
 
@@ -152,6 +152,16 @@ void CalculatorPageView::UseBoldPictures(bool bold) {
 }
 
 bool CalculatorPageView::eventFilter(QObject* watched, QEvent* event) {
+    // Space lets go of a focused key: its action runs now, told that the keyboard pressed it.
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        calc_.SetPressedFromKeyboard(true);
+        watch_.SetPressedFromKeyboard(true);
+        static_cast<QObject*>(watched)->event(event);
+        calc_.SetPressedFromKeyboard(false);
+        watch_.SetPressedFromKeyboard(false);
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         const auto* focus = static_cast<QFocusEvent*>(event);
         if (focus->reason() != Qt::PopupFocusReason && !LeftByKeyboard(focus)) {
@@ -167,8 +177,12 @@ void CalculatorPageView::Render() {
     ViewKit::Render(time_, watch_.txtTime());
     ViewKit::Render(date_, watch_.txtDate());
     ViewKit::Render(timer_, watch_.txtTimer());
-    start_->setEnabled(watch_.startEnabled());
-    pause_->setEnabled(watch_.pauseEnabled());
-    continue_->setEnabled(watch_.continueEnabled());
-    reset_->setEnabled(watch_.resetEnabled());
+    // Enabled before disabled: a focused button that goes grey hands the focus on along the buttons that work.
+    const std::pair<QPushButton*, bool> buttons[] = {{start_, watch_.startEnabled()},
+                                                     {pause_, watch_.pauseEnabled()},
+                                                     {continue_, watch_.continueEnabled()},
+                                                     {reset_, watch_.resetEnabled()}};
+    for (bool enable : {true, false})
+        for (auto [button, enabled] : buttons)
+            if (enabled == enable) button->setEnabled(enabled);
 }

@@ -17,7 +17,7 @@ using List = PressureDropPageModel::List;
 namespace {
 constexpr std::size_t Idx(auto e) { return static_cast<std::size_t>(e); }
 
-QLabel* Bordered(QLabel* l) {
+ResultField* Bordered(ResultField* l) {
     l->setFrameShape(QFrame::Box);
     l->setLineWidth(1);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -60,7 +60,8 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
     Place(materialCaption, 105, 2160, 2295, 225);
     lists_[Idx(List::Material)] = Named(new QComboBox(this), "cmbMaterial", "Pipe material");
     Place(lists_[Idx(List::Material)], 105, 2400, 2295, 300);
-    roughnessLabel_ = Bordered(ResultLabel(this, "lblRoughnessVal", "Roughness, ft"));
+    roughnessLabel_ = Bordered(ResultLabel(this, "lblRoughnessVal", "Roughness"));
+    roughnessLabel_->SetUnit("ft");
     Place(roughnessLabel_, 2460, 2400, 900, 300);
     boxes_[Idx(Box::Roughness)] = Named(new QLineEdit(this), "txtRoughnessVal", "Roughness, ft");
     boxes_[Idx(Box::Roughness)]->setMaxLength(8);
@@ -71,7 +72,7 @@ PressureDropPageView::PressureDropPageView(PressureDropPageModel& model, QWidget
         int label;
         List list;
         const char* listName;
-        QLabel** value;
+        ResultField** value;
         const char* valueName;
         const char* what;
         double top;
@@ -156,9 +157,8 @@ void PressureDropPageView::Render() {
                              {Box::Density, List::Density},
                              {Box::Viscosity, List::Viscosity}})
         boxes_[Idx(box)]->setAccessibleDescription(QString::fromStdString(model_.list(list).text));
-    for (auto [value, list, what] :
-         {std::tuple{velocity_, List::Velocity, "Velocity, "}, {pressureDrop_, List::PressureDrop, "Pressure drop, "}})
-        value->setAccessibleDescription(what + QString::fromStdString(model_.list(list).text));
+    for (auto [value, list] : {std::pair{velocity_, List::Velocity}, {pressureDrop_, List::PressureDrop}})
+        value->SetUnit(QString::fromStdString(model_.list(list).text));
     ViewKit::Render(roughnessLabel_, model_.lblRoughnessVal());
     ViewKit::Render(velocity_, model_.lblVelocityVal());
     ViewKit::Render(pressureDrop_, model_.lblPressDropValue());

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class ResultField;
 class QLineEdit;
 
 class PressureDropPageView : public PageView {
@@ -27,9 +28,9 @@ private:
     PressureDropPageModel& model_;
     std::array<QComboBox*, 7> lists_{};
     std::array<QLineEdit*, 5> boxes_{};
-    QLabel* roughnessLabel_;
-    QLabel* velocity_;
-    QLabel* pressureDrop_;
-    QLabel* reynolds_;
-    QLabel* friction_;
+    ResultField* roughnessLabel_;
+    ResultField* velocity_;
+    ResultField* pressureDrop_;
+    ResultField* reynolds_;
+    ResultField* friction_;
 };

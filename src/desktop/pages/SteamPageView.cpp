@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "desktop/kit/WindowFit.h"
+#include "desktop/pages/ResultGrid.h"
 #include "desktop/pages/ViewKit.h"
 #include "engine/steam/SteamReference.h"
 
@@ -69,22 +71,37 @@ SteamPageView::SteamPageView(SteamPageModel& model, QWidget* parent) : PageView(
     }
     Place(liquid, 1620, 3075, 840, 225);
     Place(vapour, 2520, 3075, 840, 225);
+    // A table for screen readers: the row captions and Liquid, Vapor its headers; it holds the ten cells.
+    auto* grid = new ResultGrid(this, 5, 2);
+    Place(grid, 1620, 3315, 1740, 4 * 255 + 225);
+    grid->SetColumnHeader(0, liquid);
+    grid->SetColumnHeader(1, vapour);
+    // Compare with IAPWS-IF97 from anywhere on the page: its key, and its context menu (Shift+F10, the Menu key).
+    auto* comparePage = new QAction(tr("Compare with IAPWS-IF97..."), this);
+    comparePage->setObjectName("mnuSteamCompare");
+    comparePage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    comparePage->setShortcutContext(Qt::WindowShortcut);
+    connect(comparePage, &QAction::triggered, this, [this] {
+        if (isVisible()) ShowComparison();
+    });
+    addAction(comparePage);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     for (int r = 0; r < 5; ++r) {
         const double top = 3315 + r * 255;
         zel::At(rowCaptions_, r) = Named(new QLabel(this), QString("Label7(%1)").arg(r));
         Place(zel::At(rowCaptions_, r), 105, top, 1560, 225);
+        grid->SetRowHeader(r, zel::At(rowCaptions_, r));
         for (int c = 0; c < 2; ++c) {
             const int index = 2 * r + c;
-            auto* cell = ResultLabel(this, QString("Text1(%1)").arg(index),
+            auto* cell = ResultLabel(grid, QString("Text1(%1)").arg(index),
                                      QString(c == 0 ? "Liquid " : "Vapor ") + kQuantities[r]);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Place(cell, c == 0 ? 1620 : 2520, top, 840, 225);
+            cell->move(cell->pos() - grid->pos());  // placed on the page, inside the grid
+            grid->AddCell(cell);
             zel::At(cells_, index) = cell;
             MakeCopyable(cell, [this] { return QString::fromStdString(model_.GridText()); });
-            auto* compare = new QAction(tr("Compare with IAPWS-IF97..."), cell);
-            compare->setObjectName(cell->objectName() + "Compare");
-            connect(compare, &QAction::triggered, this, [this] { ShowComparison(); });
-            cell->addAction(compare);
+            cell->addAction(comparePage);
         }
         if (r < 4) {
             auto* line = Named(new QFrame(this), QString("Line1(%1)").arg(r));
@@ -124,6 +141,11 @@ bool SteamPageView::eventFilter(QObject* watched, QEvent* event) {
 void SteamPageView::ShowComparison() {
     // Made when asked for, so nothing of it costs anything at start.
     const std::vector<Steam::Deviation> rows = Steam::Compare(model_);
+    // One at a time: a new comparison replaces the one open.
+    if (auto* open = window()->findChild<QDialog*>("If97Comparison", Qt::FindDirectChildrenOnly)) {
+        open->setObjectName(QString());
+        open->close();
+    }
     auto* dialog = new QDialog(window());
     dialog->setObjectName("If97Comparison");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -148,6 +170,7 @@ void SteamPageView::ShowComparison() {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
+    KeyboardTable(table);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Steam::Deviation& d = rows[static_cast<std::size_t>(r)];
         const QStringList cells = {QString::fromStdString(d.quantity + " (" + d.side + ")"),
@@ -181,6 +204,8 @@ void SteamPageView::ShowComparison() {
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     dialog->show();
+    FitToScreen(dialog);
+    dialog->activateWindow();
 }
 
 void SteamPageView::Render() {
@@ -198,5 +223,8 @@ void SteamPageView::Render() {
     ViewKit::Render(unitSystem_, model_.unitSystem());
     ViewKit::Render(sentence_, model_.lblOut(0));
     for (int r = 0; r < 5; ++r) ViewKit::Render(zel::At(rowCaptions_, r), model_.rowCaption(r).caption);
-    for (int i = 0; i < 10; ++i) ViewKit::Render(zel::At(cells_, i), model_.cell(i));
+    for (int i = 0; i < 10; ++i) {
+        zel::At(cells_, i)->SetUnit(QString::fromStdString(model_.rowUnit(i / 2)));  // said with the value
+        ViewKit::Render(zel::At(cells_, i), model_.cell(i));
+    }
 }

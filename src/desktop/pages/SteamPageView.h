@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ResultField;
 
 class SteamPageView : public PageView {
     Q_OBJECT
@@ -34,6 +35,6 @@ private:
     QLabel* sentence_;
     QLabel* band_;  // says which method computes
     std::array<QLabel*, 5> rowCaptions_{};
-    std::array<QLabel*, 10> cells_{};
+    std::array<ResultField*, 10> cells_{};
     void ShowComparison();  // the page beside IAPWS-IF97 for the state just calculated
 };

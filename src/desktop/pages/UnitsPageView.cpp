@@ -2,10 +2,15 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
 
 #include "desktop/pages/ViewKit.h"
 
 using namespace ViewKit;
+
+namespace {
+constexpr int kSayAfterFocusMs = 300;  // a screen reader tells of the focus first; the reason is not cut off
+}
 
 UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(parent), model_(model) {
     setObjectName("UnitsPage");
@@ -47,9 +52,14 @@ UnitsPageView::UnitsPageView(UnitsPageModel& model, QWidget* parent) : PageView(
         combo->onFocusOut = [this, i, combo](QFocusEvent* e) {
             if (!model_.CanLeaveUnitCombo(i)) {
                 // The text is not one of the list's units: the focus stays in the box (Escape takes the text
-                // back), unless the box is no longer shown, as after a change of page.
-                QTimer::singleShot(0, combo, [combo] {
-                    if (combo->isVisible() && combo->window()->isActiveWindow()) combo->setFocus(Qt::OtherFocusReason);
+                // back), unless the box is no longer shown, as after a change of page. Why is shown beside the box
+                // and said once the screen reader has told of the focus.
+                const QString why = QString::fromStdString(model_.UnitRefusal(i));
+                QTimer::singleShot(0, combo, [combo, why] {
+                    if (!combo->isVisible() || !combo->window()->isActiveWindow()) return;
+                    combo->setFocus(Qt::OtherFocusReason);
+                    QToolTip::showText(combo->mapToGlobal(QPoint(0, combo->height())), why, combo);
+                    QTimer::singleShot(kSayAfterFocusMs, combo, [combo, why] { Announcer::SayFor(combo, why); });
                 });
                 return;
             }
@@ -96,6 +106,6 @@ void UnitsPageView::Render() {
     }
     ViewKit::Render(inValue_, model_.inValue());
     inValue_->setAccessibleDescription(QString::fromStdString(model_.units(0).text));  // the value's unit
+    outValue_->SetUnit(QString::fromStdString(model_.units(1).text));  // before the value: said with it
     ViewKit::Render(outValue_, model_.outValue());
-    outValue_->setAccessibleDescription("Converted value, " + QString::fromStdString(model_.units(1).text));
 }

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class ResultField;
 class QLineEdit;
 namespace ViewKit {
 class DropDownCombo;
@@ -24,7 +25,7 @@ private:
     UnitsPageModel& model_;
     QComboBox* properties_;
     QLineEdit* inValue_;
-    QLabel* outValue_;
+    ResultField* outValue_;
     std::array<ViewKit::DropDownCombo*, 2> units_{};
     std::array<int, 2> shownIndex_{-1, -1};  // each list's current item as last rendered or chosen
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the page views share: named controls in the pages' fonts, twips placement, a combo box
 // that reports its drop-down, and rendering of the models' list and text states without re-entering them.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "desktop/kit/Announcer.h"
 #include "desktop/kit/Twips.h"
 #include "engine/pages/Controls.h"
 
@@ -52,9 +54,14 @@ QColor Readable(const QColor& preferred, const QColor& background);
 // A bold heading band across a page: the given system colour, with text of the palette that reads on it.
 QLabel* Band(QWidget* page, const QString& text, const QString& objectName, QPalette::ColorRole background);
 
-// A result keeps its shown text as its accessible name and describes itself. It is in its page's Tab chain, and a
-// change of its text is announced to a screen reader (not for the clock and stopwatch: `announce` false).
-QLabel* ResultLabel(QWidget* parent, const QString& objectName, const QString& description, bool announce = true);
+// A result is read by its purpose (`description`), its unit (ResultField::SetUnit) and its value. It is in its
+// page's Tab chain, and a change of its text is announced to a screen reader (not for the clock and stopwatch:
+// `announce` false).
+ResultField* ResultLabel(QWidget* parent, const QString& objectName, const QString& description, bool announce = true);
+
+// A table the keyboard enters and leaves: Tab and Shift+Tab go on to the next control, the arrows move among the
+// cells, and the first cell is current on entry (read as the focus arrives, not skipped by the first arrow).
+void KeyboardTable(QAbstractItemView* table);
 
 // Lets the user copy what a result shows: Ctrl+C while it has the focus and the context menu's Copy put `text()`
 // on the clipboard.

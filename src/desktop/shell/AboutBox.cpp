@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include "desktop/kit/Artwork.h"
@@ -32,24 +33,25 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint | Qt
         notice->move(Twips::ToPx(1695), Twips::ToPx(3165));
         notice->adjustSize();
         if (notice->geometry().right() > width() - 6) notice->move(width() - 6 - notice->width(), notice->y());
-        auto* close = new QLabel(this);
+        // A button drawn as its picture: Tab, Enter, Space and Escape reach it, and screen readers name it.
+        auto* close = new QPushButton(this);
         close->setObjectName("cmdOK");
         close->setAccessibleName("Close");
-        close->setPixmap(Artwork::CloseButton());
-        close->setGeometry(Twips::Rect(4110, 2685, 945, 360));
+        close->setFlat(true);
+        const QPixmap face = Artwork::CloseButton();
+        close->setIcon(QIcon(face));
+        close->setIconSize(face.size());
+        constexpr int kRoom = 4;  // around the picture, for the focus frame
+        const QRect at = Twips::Rect(4110, 2685, 945, 360);
+        close->setGeometry(at.left() - kRoom, at.top() - kRoom, face.width() + 2 * kRoom, face.height() + 2 * kRoom);
         close->setCursor(Qt::PointingHandCursor);
-        close->installEventFilter(this);
-        close_ = close;
+        close->setDefault(true);
+        connect(close, &QPushButton::clicked, this, [this] { zel::GuardVoid("frmAbout: cmdOK_Click", [&] { accept(); }); });
+        close->setFocus();
         // Centred on the screen, not over the main window.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
             move(s.left() + (s.width() - size.width()) / 2, s.top() + (s.height() - size.height()) / 2);
         }
     });
-}
-
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == close_ && event->type() == QEvent::MouseButtonRelease)
-        zel::GuardVoid("frmAbout: cmdOK_Click", [&] { accept(); });
-    return QDialog::eventFilter(watched, event);
 }

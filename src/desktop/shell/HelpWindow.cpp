@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "desktop/kit/Artwork.h"
+#include "desktop/kit/WindowFit.h"
 #include "engine/numeric/Guard.h"
 
 namespace Module1 {
@@ -22,7 +24,13 @@ void ShowHelpContents(const QString& helpFolder) {
             helpWindow->setWindowTitle("ZEL Assistant Help");
             helpWindow->setWindowIcon(Artwork::AppIcon());
             helpWindow->setOpenExternalLinks(true);
+            // Read by keys: a caret in the text that the arrows, Page Up and Page Down move (and a screen reader
+            // follows), links reached by Tab; Escape closes the window.
+            helpWindow->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), helpWindow);
+            QObject::connect(escape, &QShortcut::activated, helpWindow, &QWidget::close);
             helpWindow->resize(560, 600);
+            FitToScreen(helpWindow);
         }
         const QString contents = helpFolder + "/index.html";
         if (QFileInfo::exists(contents)) {
@@ -35,6 +43,7 @@ void ShowHelpContents(const QString& helpFolder) {
         helpWindow->show();
         helpWindow->raise();
         helpWindow->activateWindow();
+        helpWindow->setFocus(Qt::ActiveWindowFocusReason);
     });
 }
 

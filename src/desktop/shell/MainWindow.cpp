@@ -15,6 +15,7 @@
 
 #include "desktop/kit/Announcer.h"
 #include "desktop/kit/Artwork.h"
+#include "desktop/kit/ContextMenuKeys.h"
 #include "desktop/kit/CompactTabWidget.h"
 #include "desktop/kit/Twips.h"
 #include "desktop/online/Banner.h"
@@ -124,13 +125,17 @@ frmZELAssistant::frmZELAssistant(Options options) : options_(std::move(options))
     });
 
     new Announcer(this);  // results that change are told to screen readers through it
+    ContextMenuKeys::Install();
     BuildMenus();
     BuildTray();
     setFixedSize(sizeHint());
     Form_Load();
 }
 
-frmZELAssistant::~frmZELAssistant() = default;
+frmZELAssistant::~frmZELAssistant() {
+    // The views and windows first, while the models they call as the focus leaves them still live.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void frmZELAssistant::BuildTray() {
     tray_ = new TrayPresence(this, options_.trayAvailable,
@@ -197,15 +202,21 @@ void frmZELAssistant::SetMoreUnits(bool on, bool remember) {
     moreUnits_->setChecked(on);
     unitsModel_->SetMoreUnits(on);
     unitsView_->Render();
-    if (remember) options_.platform.WriteSetting("ZEL", "MoreUnits", on ? "1" : "0");
+    if (remember) {
+        options_.platform.WriteSetting("ZEL", "MoreUnits", on ? "1" : "0");
+        SayChecked(moreUnits_);
+    }
 }
 
 void frmZELAssistant::SetSteamIf97(bool on, bool remember) {
     steamIf97_->setChecked(on);
     steamModel_->SetMethod(on ? Steam::Method::If97 : Steam::Method::Correlations);
     if (steamView_) steamView_->Render();
-    if (tabs_->currentIndex() == static_cast<int>(Page::Steam)) SStab1_Click();  // the band says which method
-    if (remember) options_.platform.WriteSetting("ZEL", "SteamIf97", on ? "1" : "0");
+    ShowPageTitle();  // the title says which method; the focus stays where the user is
+    if (remember) {
+        options_.platform.WriteSetting("ZEL", "SteamIf97", on ? "1" : "0");
+        SayChecked(steamIf97_);
+    }
 }
 
 void frmZELAssistant::SelectTab(Page page) {
@@ -227,9 +238,7 @@ void frmZELAssistant::SStab1_Click() {
         if (pagesBuilt_)
             for (QPushButton* b : {steamView_->calculateButton(), calcView_->equalsButton()})
                 b->setDefault(b == defaultButton_);
-        label5_->setText(kTitles[std::clamp(tab, 0, 3)] +
-                         QString::fromStdString(CurrentPage() == Page::Steam ? steamModel_->MethodNote() : ""));
-        label5_->setAccessibleName(label5_->text().trimmed());
+        ShowPageTitle();
         SetTabStops(tab);
         UpdateTimer2();
         // The tab strip takes the focus at a change of page, as the tab control does when its tab is clicked: the
@@ -239,6 +248,18 @@ void frmZELAssistant::SStab1_Click() {
                 if (isActiveWindow()) tabs_->tabBar()->setFocus(Qt::TabFocusReason);
             });
     });
+}
+
+void frmZELAssistant::ShowPageTitle() {
+    const int tab = tabs_->currentIndex();
+    label5_->setText(kTitles[std::clamp(tab, 0, 3)] +
+                     QString::fromStdString(CurrentPage() == Page::Steam ? steamModel_->MethodNote() : ""));
+    label5_->setAccessibleName(label5_->text().trimmed());
+}
+
+void frmZELAssistant::SayChecked(const QAction* item) {
+    // A screen reader says a menu item's state as it is reached, not the state a choice gave it.
+    Announcer::SayFor(this, item->text().remove('&') + (item->isChecked() ? ", checked" : ", not checked"));
 }
 
 frmZELAssistant::Page frmZELAssistant::CurrentPage() const { return static_cast<Page>(tabs_->currentIndex()); }

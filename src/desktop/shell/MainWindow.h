@@ -106,6 +106,8 @@ private:
     void BuildMenus();
     void BuildTray();
     void SStab1_Click();
+    void ShowPageTitle();                  // the title band: the page's name, and the Steam page's method
+    void SayChecked(const QAction* item);  // tells a screen reader the state a View item now has
     void SetTabStops(int tab);
     void Resized(bool minimised);
     void DockTopRight();

@@ -34,12 +34,10 @@ TrayPresence::TrayPresence(QWidget* window, bool available, Handlers handlers)
 void TrayPresence::Enter() {
     constexpr Qt::WindowFlags frame =
         Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
-    if (available_) {
-        icon_->show();
-        window_->setWindowFlags(Qt::Tool | frame);  // a tool window keeps out of the task list
-    } else {
-        window_->setWindowFlags(Qt::Window | frame | Qt::MSWindowsFixedSizeDialogHint);
-    }
+    // An ordinary window either way: a tool window kept out of the task list drops out of Alt+Tab too, and is
+    // not given the focus when it opens, so the keyboard could not reach it.
+    if (available_) icon_->show();
+    window_->setWindowFlags(Qt::Window | frame | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void TrayPresence::HideIcon() { icon_->hide(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's presence in the notification area: the icon and its menu, the window kept out of the task list
-// while the icon is there, and the one way the window comes back to the front.
+// The program's presence in the notification area: the icon and its menu, and the one way the window comes back
+// to the front. The window stays in the task list and Alt+Tab, where the keyboard finds it.
 #include <QObject>
 #include <functional>
 
@@ -20,8 +20,7 @@ public:
     bool available() const { return available_; }
     QSystemTrayIcon* icon() const { return icon_; }
     QMenu* menu() const { return menu_; }
-    // Shows the icon and makes the window a tool window (no taskbar entry); without a notification area the window
-    // stays an ordinary one with its taskbar entry.
+    // Shows the icon (where there is a notification area) and gives the window its frame.
     void Enter();
     void HideIcon();
     // Shows, raises and activates `window`, restoring it from minimised.

@@ -17,6 +17,7 @@ void frmZELAssistant::GoSystemTray() {
     GuardVoid("frmZELAssistant: GoSystemTray", [&] {
         tray_->Enter();
         show();
+        activateWindow();  // the keyboard's from the start
     });
 }
 

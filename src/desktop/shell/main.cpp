@@ -14,6 +14,7 @@
 #include "desktop/kit/AppStyle.h"
 #include "desktop/online/NetworkModule.h"
 #include "desktop/shell/MainWindow.h"
+#include "desktop/shell/ShowRequest.h"
 #include "desktop/shell/StartupProbe.h"
 #include "engine/numeric/ErrorLog.h"
 
@@ -59,10 +60,12 @@ int Main(int argc, char** argv) {
     if (parser.isSet(checkFiles)) return CheckFiles(Platform::ForProgramFolder(QCoreApplication::applicationDirPath()));
 
     // One instance per user: a lock file that a crashed instance does not leave held.
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty()) runtime = QDir::tempPath();
+    const QString privateRuntime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = privateRuntime.isEmpty() ? QDir::tempPath() : privateRuntime;
     QLockFile lock(runtime + "/ZELAssistant.lock");
     if (!lock.tryLock(0)) {
+        // The running program shows its window: nothing to tell.
+        if (ShowRequest::Send(privateRuntime)) return 0;
         QMessageBox::warning(nullptr, "ZEL Assistant",
                              QString("An instance of this application is already running.\n") +
                                  (QSystemTrayIcon::isSystemTrayAvailable()
@@ -82,6 +85,7 @@ int Main(int argc, char** argv) {
 
     frmZELAssistant window(std::move(options));
     window.show();
+    ShowRequest::Watch(privateRuntime, &window, [&window] { window.mnumnuMainForm_Click(); });
     // For the start-up measurement (bench/startup.sh): end once the window has painted.
     StartupProbe probe;
     probe.Watch(&window);

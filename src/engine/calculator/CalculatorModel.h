@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/pages/PageHost.h"
+#include "engine/pages/TabStripFocus.h"
 
 class CalculatorModel {
 public:
@@ -46,11 +47,15 @@ public:
     // whole part. Empty text for 0 to the 0 ("-E-" is the caller's); throws an overflow RuntimeError.
     static std::string PowerText(double base, const std::string& exponentText);
 
+    // While true, a key's action leaves the focus where it is (Space on the focused key); see TabStripFocus.
+    void SetPressedFromKeyboard(bool on) { tabStrip_.SetFromKeyboard(on); }
+
 private:
     double DisplayValue() const;
-    void FocusTabs() { host_.SetFocus("SSTab1"); }
+    void FocusTabs() { tabStrip_.Move(); }
 
     zel::PageHost& host_;
+    zel::TabStripFocus tabStrip_{host_};
     std::string display_ = "0";
     bool entry_ = true;
     std::array<std::string, 11> operands_{};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/pages/PageHost.h"
+#include "engine/pages/TabStripFocus.h"
 
 class StopwatchModel {
 public:
@@ -35,11 +36,15 @@ public:
     // "1 hrs 2 min 5 sec", "2 min 5 sec", "5 sec".
     static std::string ElapsedText(long long seconds);
 
+    // While true, a key's action leaves the focus where it is (Space on the focused key); see TabStripFocus.
+    void SetPressedFromKeyboard(bool on) { tabStrip_.SetFromKeyboard(on); }
+
 private:
     void Reset();
-    void FocusTabs() { host_.SetFocus("SSTab1"); }
+    void FocusTabs() { tabStrip_.Move(); }
 
     zel::PageHost& host_;
+    zel::TabStripFocus tabStrip_{host_};
     Clock clock_;
     std::string timeFormat_;
     std::string time_ = "12:12:89 am", date_ = "12/12/1999", timer_;

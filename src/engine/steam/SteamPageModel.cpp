@@ -424,3 +424,9 @@ std::string SteamPageModel::GridText() const {
             std::string(zel::Trim(label7_[r].caption)) + "\t" + text1_.at(2 * r) + "\t" + text1_.at(2 * r + 1) + "\n";
     return out;
 }
+
+std::string SteamPageModel::rowUnit(int row) const {
+    const std::string& caption = zel::At(label7_, row).caption;
+    const std::size_t comma = caption.find(", ");
+    return comma == std::string::npos ? std::string() : std::string(zel::Trim(std::string_view(caption).substr(comma + 2)));
+}

@@ -64,6 +64,8 @@ public:
     const zel::TextBox& txtIn(int i) const { return zel::At(txtIn_, i); }
     const zel::Label& lblOut(int i) const { return zel::At(lblOut_, i); }
     const zel::Label& rowCaption(int row) const { return zel::At(label7_, row); }
+    // The unit a row's values are in, as its caption names it ("btu/lb" of "Enthalpy, btu/lb").
+    std::string rowUnit(int row) const;
     const std::string& cell(int i) const { return zel::At(text1_, i); }
     // The result grid as a spreadsheet pastes it: a heading row, then a quantity and its two values a row,
     // separated by tabs.

@@ -74,6 +74,19 @@ bool UnitsPageModel::CanLeaveUnitCombo(int combo) const {
     return zel::IsExists(property, text) || (moreUnits_ && Vocabulary::Find(text, ChosenQuantity()));
 }
 
+std::string UnitsPageModel::UnitRefusal(int combo) const {
+    if (CanLeaveUnitCombo(combo)) return {};
+    const std::string& text = units_.at(static_cast<std::size_t>(combo)).text;
+    const std::string property =
+        propertyIndex_ >= 0 && propertyIndex_ < static_cast<int>(properties_.size())
+            ? properties_[static_cast<std::size_t>(propertyIndex_)]
+            : std::string("this property");
+    std::string why = zel::Trim(text).empty() ? "Enter a unit of " + property
+                      : moreUnits_            ? Vocabulary::Require(text, ChosenQuantity()).error
+                                              : "'" + text + "' is not in the list of " + property + " units";
+    return why + ". Choose a unit from the list, or press Escape to take back the text.";
+}
+
 void UnitsPageModel::TakeTypedUnit(int combo) {
     zel::ComboBox& c = units_.at(static_cast<std::size_t>(combo));
     if (moreUnits_ && c.listIndex < 0) {

@@ -29,6 +29,8 @@ public:
     void SelectUnit(int combo, int index);           // choose an entry of lstUCUnits(combo)
     void TypeUnitText(int combo, std::string text);  // edit the text of lstUCUnits(combo)
     bool CanLeaveUnitCombo(int combo) const;         // the combo's validation before the focus moves
+    // Why the focus stays in lstUCUnits(combo) (empty when it may leave): shown and said while it stays.
+    std::string UnitRefusal(int combo) const;
     void UnitComboLostFocus(int combo);
     // With more units, a unit typed by another of its names becomes the entry it names and converts; the focus
     // leaving the box by any way does this (nothing without more units).

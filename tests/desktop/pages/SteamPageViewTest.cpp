@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(rows[2].split('\t')[1], Child<QLabel>(&view, "Text1(0)")->text());
         QCOMPARE(cell->contextMenuPolicy(), Qt::ActionsContextMenu);
 
-        Child<QAction>(&view, "Text1(3)Compare")->trigger();
+        Child<QAction>(&view, "mnuSteamCompare")->trigger();  // the page's Ctrl+I, its menus and each cell's
         QWidget* comparison = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "If97Comparison") comparison = top;

@@ -196,3 +196,19 @@ TEST_F(Calculator, StoredOperandsAreReadInFull) {
     EXPECT_EQ(log.entries[0].number, zel::Err::TypeMismatch);
     EXPECT_EQ(log.entries[0].text, "frmZELAssistant: MyResult");
 }
+
+TEST(CalculatorFocus, AClickSendsTheFocusToTheTabStripAKeyPressedFromTheKeyboardKeepsIt) {
+    zeltest::RecordingHost h;
+    CalculatorModel m(h);
+    m.Number_Click(7);
+    ASSERT_EQ(h.focus, std::vector<std::string>{"SSTab1"});
+    m.SetPressedFromKeyboard(true);
+    for (auto press : {+[](CalculatorModel& c) { c.Number_Click(2); }, +[](CalculatorModel& c) { c.Operator_Click(1); },
+                       +[](CalculatorModel& c) { c.CancelEntry_Click(); }, +[](CalculatorModel& c) { c.Cancel_Click(); }})
+        press(m);
+    EXPECT_EQ(h.focus.size(), 1u);
+    EXPECT_EQ(m.display(), "0");  // the keys still did their work
+    m.SetPressedFromKeyboard(false);
+    m.Number_Click(1);
+    EXPECT_EQ(h.focus.size(), 2u);
+}

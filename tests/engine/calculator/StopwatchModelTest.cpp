@@ -105,3 +105,15 @@ TEST_F(Stopwatch, ManyContinuesKeepCounting) {
     EXPECT_EQ(watch.txtTimer(), "5 min 1 sec");
     EXPECT_TRUE(log.entries.empty());
 }
+
+TEST_F(Stopwatch, AButtonPressedFromTheKeyboardKeepsTheFocus) {
+    host.focus.clear();
+    watch.SetPressedFromKeyboard(true);
+    watch.cmdStart_Click();
+    watch.cmdStop_Click();
+    EXPECT_TRUE(host.focus.empty());
+    EXPECT_EQ(enabled(), (Enabled{false, false, true, true}));
+    watch.SetPressedFromKeyboard(false);
+    watch.cmdContinue_Click();
+    EXPECT_FALSE(host.focus.empty());
+}

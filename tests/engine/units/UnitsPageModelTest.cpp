@@ -107,6 +107,20 @@ TEST_F(UnitsPage, LeavingAComboNeedsATextFromItsOwnList) {
     EXPECT_EQ(host.focus, std::vector<std::string>{"SSTab1"});
 }
 
+TEST_F(UnitsPage, ARefusedUnitSaysWhyTheFocusStays) {
+    EXPECT_EQ(page.UnitRefusal(1), "");
+    const std::string way = ". Choose a unit from the list, or press Escape to take back the text.";
+    page.TypeUnitText(1, "ft");
+    EXPECT_EQ(page.UnitRefusal(1), "'ft' is not in the list of Length units" + way);
+    page.TypeUnitText(1, " ");
+    EXPECT_EQ(page.UnitRefusal(1), "Enter a unit of Length" + way);
+    page.SetMoreUnits(true);  // the names it takes, with the engine's safe suggestion
+    page.TypeUnitText(1, "fet");
+    EXPECT_EQ(page.UnitRefusal(1).rfind("'fet' is not a unit of ", 0), 0u) << page.UnitRefusal(1);
+    page.TypeUnitText(1, "ft");
+    EXPECT_EQ(page.UnitRefusal(1), "");
+}
+
 TEST_F(UnitsPage, NoResultStandsBesideATypedNameThatIsNoUnit) {
     page.SetInValueText("12");
     ASSERT_EQ(page.outValue(), "0.999996");
