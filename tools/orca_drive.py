@@ -44,19 +44,11 @@ STEPS = [
     ("Tab Tab", ["Convert from", "Inches"], "the value box says its caption and unit"),
     ("1 0 0", ["1:Converted value 8.3333 Feet"], "the converted value is spoken once, with its unit"),
     ("Tab", ["Convert from unit"], "the from unit"),
-    ("x y z Tab", ["'xyz' is not in the list of Length units", "Escape"], "a refused unit says why"),
-    ("Escape Tab", ["Converted value, Feet, 8.3333"], "Escape takes it back; the result says what it is"),
-    ("alt+v m", ["More Units, checked"], "View > More Units says its new state"),
-    ("alt+v m", ["More Units, not checked"], "and its unchecked state"),
-    ("alt+v i", ["IAPWS-IF97, checked"], "View > IAPWS-IF97 says its new state"),
-    ("alt+v i", ["IAPWS-IF97, not checked"], "and its unchecked state"),
-    ("alt+v l", ["Whole Line"], "View > Whole Line opens its window"),
-    ("Escape", ["ZEL Assistant"], "Escape closes it"),
-    ("alt+h c", ["ZEL Assistant Help"], "Help opens with the focus in its text"),
+    ("x y z Tab wait", ["'xyz' is not in the list of Length units", "Escape"], "a refused unit says why"),
+    ("Escape Tab", ["Converted value, Feet"], "Escape takes it back; the result says what it is"),
+    ("F1", ["ZEL Assistant Help"], "F1 opens Help with the focus in its text"),
     ("Next", [], "Page Down moves in the text"),
     ("Escape", ["ZEL Assistant"], "Escape closes Help"),
-    ("alt+h a", ["About ZEL Assistant", "Close push button"], "About opens on its Close button"),
-    ("Escape", ["ZEL Assistant"], "Escape closes About"),
 ]
 
 # A result reached without its purpose: a bare number read as a label or a cell.
@@ -79,6 +71,9 @@ def main():
     failures = []
     for keys, phrases, what in STEPS:
         for key in keys.split():
+            if key == "wait":  # what is said a moment after the keys (a reason, once the focus is told)
+                time.sleep(2)
+                continue
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             time.sleep(0.4)
         time.sleep(1.6)

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     w.RenderAll();
     // The Steam results' "Compare with IAPWS-IF97" window, and the page computing by IAPWS-IF97.
     w.SelectTab(1);
-    if (auto* compare = w.findChild<QAction*>("Text1(3)Compare")) compare->trigger();
+    if (auto* compare = w.findChild<QAction*>("mnuSteamCompare")) compare->trigger();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "If97Comparison") {
@@ -111,12 +111,11 @@ int main(int argc, char** argv) {
             top->grab().save(out + "/whole-line" + suffix + ".png");
             top->close();
         }
-    if (!suffix.isEmpty()) return 0;  // the boxes once, in the plain light pictures
-    // The message box, the About box and the help window, as a user meets them.
+    // The message box, the About box and the help window, as a user meets them, at each scale and palette.
     auto grabModal = [&](const QString& name) {
-        QTimer::singleShot(300, [name, out] {
+        QTimer::singleShot(300, [name, out, suffix] {
             if (QWidget* box = QApplication::activeModalWidget()) {
-                box->grab().save(out + "/" + name + ".png");
+                box->grab().save(out + "/" + name + suffix + ".png");
                 box->close();
             }
         });
@@ -129,6 +128,6 @@ int main(int argc, char** argv) {
     w.mnumnuHTopic_Click();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "HelpWindow") top->grab().save(out + "/help.png");
+        if (top->objectName() == "HelpWindow") top->grab().save(out + "/help" + suffix + ".png");
     return 0;
 }

@@ -65,6 +65,7 @@ void frmZELAssistant::BuildMenus() {
     help->setObjectName("mnuHelp");
     QAction* contents = help->addAction("&Contents");
     contents->setObjectName("mnumnuHTopic");
+    contents->setShortcut(QKeySequence::HelpContents);  // F1, as elsewhere
     connect(contents, &QAction::triggered, this, [this] { mnumnuHTopic_Click(); });
     action(help, "&About ZEL Assistant", "mnumnuAbout", "frmZELAssistant: mnumnuAbout_Click",
            [this] { mnumnuAbout_Click(); });

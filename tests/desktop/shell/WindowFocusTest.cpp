@@ -235,8 +235,9 @@ private slots:
 
     void helpAndAboutByKeys() {
         Activate();
-        Find<QAction>("mnumnuHTopic")->trigger();
+        QTest::keyClick(w_.get(), Qt::Key_F1);
         auto* help = qobject_cast<QTextBrowser*>(Module1::HelpWindowForTests());
+        QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(help));  // the focus in its text
         QVERIFY(help->textInteractionFlags() & Qt::TextSelectableByKeyboard);  // a caret the arrows move

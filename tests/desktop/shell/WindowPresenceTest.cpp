@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include "desktop/shell/ShowRequest.h"
 #include "desktop/shell/WindowFixture.h"
 
 class WindowPresenceTest : public QObject, WindowFixture {
@@ -88,6 +89,21 @@ private slots:
             emit w_->trayIcon()->activated(c.reason);
             QCOMPARE(w_->isVisible(), c.shows);
         }
+    }
+
+    void theKeyboardGetsTheWindowBackAfterFileExit() {
+        // In the task list and Alt+Tab beside its icon: an ordinary window, never a tool window.
+        QCOMPARE(w_->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+        // A second start of the program asks for the window: shown again, however often.
+        QTemporaryDir runtime;
+        ShowRequest::Watch(runtime.path(), w_.get(), [this] { w_->mnumnuMainForm_Click(); });
+        for (int i = 0; i < 2; ++i) {
+            w_->mnumnuExit_Click();
+            QVERIFY(!w_->isVisible());
+            QVERIFY(ShowRequest::Send(runtime.path()));
+            QTRY_VERIFY(w_->isVisible());
+        }
+        QVERIFY(!ShowRequest::Send(QString()));  // no private runtime folder: nothing is written anywhere
     }
 
     void trayMenuShowsAndCloses() {
