@@ -76,7 +76,7 @@ def main():
                 continue
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             time.sleep(0.4)
-        time.sleep(1.6)
+        time.sleep(2.4)  # speech lags behind the keys on a busy machine
         said, offset = spoken_since(offset)
         joined = " | ".join(said)
         missing = []
