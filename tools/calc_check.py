@@ -70,6 +70,11 @@ def pdrop(key, *args):
     return REFUSED if answer is None else number(answer[key + "_value"])
 
 
+def line(key, *args):
+    answer = zel("line", *args)
+    return REFUSED if answer is None else number(answer[key])
+
+
 def q(text):
     return '"' + text.replace('"', '""') + '"'
 
@@ -151,6 +156,31 @@ CASES = [
              "Commercial Pipe") for d in ("2", "4")]]),
     ("pdrop(\"friction_factor\";0;10000;62.4;1;\"Commercial Pipe\")", [], [[REFUSED]]),
     ("pdrop(\"pressure_drop\";2;10000;62.4;1;\"Gold Pipe\")", [], [[REFUSED]]),
+    # ZEL.LINE: the fittings as a range (a name, its count in the next cell or after a colon) and as a text; a
+    # pipe by inside diameter over a range, a schedule, an elevation, units; refused fittings and lines.
+    ("line(\"total\";2;100;62.4;1;100;[.K{row}:.N{row}];;;;;;\"gpm\")", ["90 elbow", 2, "gate valve:1", None],
+     [[line("total", "--size", "2", "--flow", "100", "--flow-unit", "gpm", "--density", "62.4", "--viscosity", "1",
+            "--length", "100", "--fitting", "90 elbow:2", "--fitting", "gate valve:1")]]),
+    ("line(\"total\";\"1-1/2\";5;998;1;30;\"90 elbow:4; globe valve\";3;80;\"Commercial Pipe\";;;\"m3/hr\";"
+     "\"kg/m3\";;\"m/s\";\"m\";\"kPa\")", [],
+     [[line("total", "--size", "1-1/2", "--schedule", "80", "--flow", "5", "--flow-unit", "m3/hr", "--density",
+            "998", "--density-unit", "kg/m3", "--viscosity", "1", "--length", "30", "--elevation", "3", "--length-unit",
+            "m", "--material", "Commercial Pipe", "--velocity-unit", "m/s", "--pressure-unit", "kPa", "--fitting",
+            "90 elbow:4", "--fitting", "globe valve")]]),
+    ("line(\"velocity\";[.K{row}:.L{row}];10000;62.4;1;100;;;\"id\")", [2.067, 3.068],
+     [[line("velocity", "--id", d, "--flow", "10000", "--density", "62.4", "--viscosity", "1", "--length", "100")
+       for d in ("2.067", "3.068")]]),
+    ("line(\"total\";2;100;62.4;1;100;;10;;;;;\"gpm\";;;;;\"ft liquid\")", [],
+     [[line("total", "--size", "2", "--flow", "100", "--flow-unit", "gpm", "--density", "62.4", "--viscosity", "1",
+            "--length", "100", "--elevation", "10", "--pressure-unit", "ft liquid")]]),
+    ("line(\"total\";2;100;62.4;1;100;;;;;;;\"gpm\";;;;;\"psig\";\"14.2 psia\")", [],
+     [[line("total", "--size", "2", "--flow", "100", "--flow-unit", "gpm", "--density", "62.4", "--viscosity", "1",
+            "--length", "100", "--pressure-unit", "psig", "--atm", "14.2 psia")]]),
+    ("line(\"total\";2;100;62.4;1;100;;;;;;;\"gpm\";;;;;\"psig\";\"a lot\")", [], [[REFUSED]]),
+    ("line(\"total\";2;100;62.4;1;100;\"gold valve:2\";;;;;;\"gpm\")", [], [[REFUSED]]),
+    ("line(\"total\";2;100;62.4;1;100;[.K{row}:.L{row}])", [3, "90 elbow"], [[REFUSED]]),
+    ("line(\"total\";7.3;100;62.4;1;100)", [], [[REFUSED]]),
+    ("line(\"total\";2;100;62.4;1;-5)", [], [[REFUSED]]),
 ]
 
 

@@ -39,6 +39,12 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
         return _answer(functions.pdrop, what, id, flow, density, viscosity, material, roughness, idUnit, flowUnit,
                        densityUnit, viscosityUnit, velocityUnit, pdropUnit)
 
+    def line(self, what, pipe, flow, density, viscosity, length, fittings, elevation, schedule, material, roughness,
+             idUnit, flowUnit, densityUnit, viscosityUnit, velocityUnit, lengthUnit, pressureUnit, atm):
+        return _answer(functions.line, what, pipe, flow, density, viscosity, length, fittings, elevation, schedule,
+                       material, roughness, idUnit, flowUnit, densityUnit, viscosityUnit, velocityUnit, lengthUnit,
+                       pressureUnit, atm)
+
     def version(self):
         return functions.version_text()
 

@@ -152,5 +152,68 @@ def pdrop(what, id, flow, density, viscosity, material=None, roughness=None, *un
     return _call(lambda *v: zel.pdrop(*v, **options), what.strip(), cells)
 
 
+LINE_UNITS = ("id_unit", "flow_unit", "density_unit", "viscosity_unit", "velocity_unit", "length_unit",
+              "pressure_unit", "atm")
+
+
+def _count(value):
+    return str(int(value)) if float(value).is_integer() else repr(float(value))
+
+
+def _fittings(arg):
+    """The fittings as zel line takes them ("90 elbow:4"): from a text, separated by ';' as in zel line's batch
+    column; from a cell range, each text cell a fitting and a number right after it that fitting's count. Empty
+    cells are skipped; a name or a count the line does not take is the engine's to refuse."""
+    if arg is None or arg == "":
+        return []
+    if isinstance(arg, str):
+        return [item.strip() for item in arg.split(";") if item.strip()]
+    if not isinstance(arg, tuple):
+        raise Refused(f"fittings must be names, as a text or a cell range, not the number {arg:g}")
+    out = []
+    for row in arg:
+        counted = True  # whether the row's last fitting has its count already
+        for v in row:
+            if v is None or v == "":
+                continue
+            if isinstance(v, str):
+                out.append(v.strip())
+                counted = False
+            elif counted:
+                raise Refused(f"fittings: the count {v:g} has no fitting before it")
+            else:
+                out[-1] += ":" + _count(v)
+                counted = True
+    return out
+
+
+def line(what, pipe, flow, density, viscosity, length, fittings=None, elevation=None, schedule=None, material=None,
+         roughness=None, *units):
+    options = {k: _one(u, k) for k, u in zip(LINE_UNITS, units) if _one(u, k) is not None}
+    options.update(fittings=_fittings(fittings), material=_one(material, "material"),
+                   roughness=_one(roughness, "roughness"))
+    schedule = _one(schedule, "schedule")
+    if isinstance(schedule, float):
+        schedule = _count(schedule)
+    names = ["flow", "density", "viscosity", "length"]
+    cells = [_Cells(flow, "flow"), _Cells(density, "density"), _Cells(viscosity, "viscosity"),
+             _Cells(length, "length")]
+    if elevation is not None and elevation != "":
+        names.append("elevation")
+        cells.append(_Cells(elevation, "elevation"))
+    if isinstance(schedule, str) and schedule.strip().lower() == "id":
+        names.append("id")
+        cells.append(_Cells(pipe, "inside diameter"))
+    else:
+        # A nominal size names a row of the pipe tables: one value, a number or its text ("1-1/2").
+        size = _one(pipe, "size")
+        if size is None:
+            raise Refused("size is missing")
+        options.update(size=size, schedule=schedule)
+    # The parts are a list beside the line's figures, not a figure a cell shows.
+    return _call(lambda *v: {k: a for k, a in zel.line(**dict(zip(names, v)), **options).items() if k != "parts"},
+                 what.strip(), cells)
+
+
 def version_text():
     return version.VERSION

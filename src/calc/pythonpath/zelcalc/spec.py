@@ -21,6 +21,24 @@ _CONVERSION = [
     ("quantityName", "property", "any", "Optional. The property, where the unit alone would name another."),
 ]
 
+# The fluid and the pipe of both pressure drops (the page's and the line's), and the atmosphere of a gauge unit.
+_FLUID = [
+    ("flow", "flow", "any", "The flow rate (lb/hr unless flow unit)."),
+    ("density", "density", "any", "The density (lb/cft unless density unit)."),
+    ("viscosity", "viscosity", "any", "The viscosity (Centipoises unless viscosity unit)."),
+]
+_PIPE = [
+    ("material", "material", "any", "Optional. The pipe material, as the page lists it (Commercial Pipe ...)."),
+    ("roughness", "roughness", "any", "Optional. The roughness in feet, with no material or User Defined."),
+    ("idUnit", "id unit", "any", "Optional. inches (the default), millimeters ..."),
+    ("flowUnit", "flow unit", "any", "Optional. lb/hr (the default), gpm, m3/hr ..."),
+    ("densityUnit", "density unit", "any", "Optional. lb/cft (the default), kg/m3 ..."),
+    ("viscosityUnit", "viscosity unit", "any", "Optional. Centipoises (the default) ..."),
+    ("velocityUnit", "velocity unit", "any", "Optional. ft/s (the default), m/s ..."),
+]
+_GAUGE_ATM = ("atm", "atm", "any", "Optional. The atmosphere of a gauge pressure unit: a number in its absolute "
+                                   "unit, or a pressure with its unit.")
+
 FUNCTIONS = [
     ("convert", "ZEL.CONVERT", "matrix",
      "Converts a value from one unit to another, as zel convert does: the Units page's answer for two of its units, "
@@ -55,22 +73,34 @@ FUNCTIONS = [
       ("unitSystem", "unit system", "any", "Optional. english (the default), si or metric: the units of the answer."),
       ("temperatureUnit", "temperature unit", "any", "Optional. F (the default), C, R or K."),
       ("pressureUnit", "pressure unit", "any", "Optional. psia (the default), psig, bar, barg, kPa ..."),
-      ("atm", "atm", "any", "Optional. The atmosphere of a gauge pressure unit: a number in its absolute unit, or "
-                            "a pressure with its unit.")]),
+      _GAUGE_ATM]),
     ("pdrop", "ZEL.PDROP", "matrix",
      "A number of the Pressure Drop page for a single-phase line, as zel pdrop gives it.",
      [("what", "result", "string", "velocity, pressure_drop, reynolds or friction_factor."),
       ("id", "inside diameter", "any", "The pipe's inside diameter (inches unless id unit). " + VALUES),
-      ("flow", "flow", "any", "The flow rate (lb/hr unless flow unit)."),
-      ("density", "density", "any", "The density (lb/cft unless density unit)."),
-      ("viscosity", "viscosity", "any", "The viscosity (Centipoises unless viscosity unit)."),
-      ("material", "material", "any", "Optional. The pipe material, as the page lists it (Commercial Pipe ...)."),
-      ("roughness", "roughness", "any", "Optional. The roughness in feet, with no material or User Defined."),
-      ("idUnit", "id unit", "any", "Optional. inches (the default), millimeters ..."),
-      ("flowUnit", "flow unit", "any", "Optional. lb/hr (the default), gpm, m3/hr ..."),
-      ("densityUnit", "density unit", "any", "Optional. lb/cft (the default), kg/m3 ..."),
-      ("viscosityUnit", "viscosity unit", "any", "Optional. Centipoises (the default) ..."),
-      ("velocityUnit", "velocity unit", "any", "Optional. ft/s (the default), m/s ..."),
+      *_FLUID,
+      *_PIPE,
       ("pdropUnit", "pressure drop unit", "any", "Optional. psi/100 ft (the default), kPa/100 m ...")]),
+    ("line", "ZEL.LINE", "matrix",
+     "A figure of a whole liquid line (straight pipe, fittings and valves, elevation), as zel line gives it.",
+     [("what", "result", "string", "total, straight_pipe, fittings, elevation (the drops), velocity, reynolds, "
+                                   "friction_factor, pressure_drop_per_100_ft or inside_diameter_in."),
+      ("pipe", "size or id", "any", "The nominal pipe size (2, 1.5, \"1-1/2\") in the schedule; or, with the "
+                                    "schedule \"id\", the inside diameter (inches unless id unit). "
+                                    "An inside diameter may be a cell range."),
+      *_FLUID,
+      ("length", "length", "any", "The length of the line (ft unless length unit). " + VALUES),
+      ("fittings", "fittings", "any", "Optional. The fittings and valves as zel fittings names them: a text "
+                                      "(\"90 elbow:4; gate valve\"), or a cell range whose rows name each fitting "
+                                      "with its count in the next cell or after a colon."),
+      ("elevation", "elevation", "any", "Optional. The rise from inlet to outlet (negative for a fall), in the "
+                                        "length unit. 0 when left out."),
+      ("schedule", "schedule", "any", "Optional. 40 (the default), 80, STD, XS, 10S ...; or id: the size is then "
+                                      "the inside diameter."),
+      *_PIPE,
+      ("lengthUnit", "length unit", "any", "Optional. ft (the default), m ..."),
+      ("pressureUnit", "pressure unit", "any", "Optional. The drops' unit: psi (the default), kPa, bar, "
+                                               "ft liquid (head of the liquid) ..."),
+      _GAUGE_ATM]),
     ("version", "ZEL.VERSION", "string", "The version of the zel functions, as zel --version gives it.", []),
 ]
