@@ -10,6 +10,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libzel.so.1: a shlibs file for the packages that link it, and ldconfig run when it comes and goes.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # The Python package: its module is built for this Python 3 version, and it works on NumPy arrays.
 if(TARGET _zel)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
@@ -24,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Units, steam, line pressure drop and a cal
  seventeen properties, saturated and superheated steam, single-phase line
  pressure drop, and a pocket calculator with a clock and a stopwatch. The zel
  command line drives the same engine for scripts, the zel package for
- Python the same engine over NumPy arrays, and ZEL functions the same
- engine in LibreOffice Calc.")
+ Python the same engine over NumPy arrays, ZEL functions the same engine in
+ LibreOffice Calc, and libzel (zel.h, pkg-config zel, CMake's find_package(zel))
+ for C and every language that calls C.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -4,6 +4,7 @@
 # Usage: tools/check_install.sh BUILD-FOLDER
 set -euo pipefail
 build=${1:?usage: tools/check_install.sh BUILD-FOLDER}
+tools=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
@@ -16,7 +17,8 @@ for f in bin/zel bin/zel-assistant lib/zel-assistant/zel-network.so share/zel-as
          share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
          share/man/man1/zel.1.gz share/bash-completion/completions/zel lib/python3/dist-packages/zel/__init__.py \
          lib/python3/dist-packages/zel/py.typed lib/libreoffice/share/extensions/zel-assistant/CalcAddIns.xcu \
-         share/zel-assistant/zel-assistant.oxt; do
+         share/zel-assistant/zel-assistant.oxt include/zel.h lib/libzel.so.1 lib/libzel.a lib/pkgconfig/zel.pc \
+         lib/cmake/zel/zelConfig.cmake; do
   [[ -e $usr/$f ]] || [[ $f == *.1.gz && -e $usr/${f%.gz} ]] || fail "missing $f"
 done
 
@@ -26,6 +28,8 @@ cd /
 [[ $("$usr/bin/zel" convert 12 in ft) == 0.999996 ]] || fail "installed zel does not convert"
 [[ $(PYTHONPATH=$usr/lib/python3/dist-packages /usr/bin/python3 -c "import zel; print(zel.convert(12, 'in', 'ft'))") == 0.999996 ]] \
   || fail "the installed Python package does not convert"
+# The C library as a program's build finds it: pkg-config and find_package, shared and static, against zel.
+bash "$tools/capi_installed.sh" "$usr" || fail "the installed C library"
 out=$(HOME=$root/home XDG_RUNTIME_DIR=$root QT_QPA_PLATFORM=offscreen "$usr/bin/zel-assistant" --check-files) \
   || fail "installed program misses its pages: $out"
 grep -q "help: *$usr/share/zel-assistant/help/index.html" <<<"$out" || fail "help looked up elsewhere: $out"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file includes from a layer it must not reach: the engine is standard C++ only; cli, desktop and
-# the Python package build on the engine and never on each other; inside desktop, the shell sits on top of the pages and
+# the Python package and the C library build on the engine and never on each other; inside desktop, the shell sits on top of the pages and
 # the banner, which share only the kit. Inside the engine each folder has a level and includes only its own files and
 # those of lower levels, so that no two folders include each other.
 # Usage: tools/check_layers.sh [src folder]
@@ -13,6 +13,7 @@ declare -A allowed=(
   [engine]="engine/"
   [cli]="engine/ cli/"
   [python]="engine/ python/"
+  [capi]="engine/ capi/"
   [desktop/kit]="engine/ desktop/kit/"
   [desktop/pages]="engine/ desktop/kit/ desktop/pages/"
   [desktop/online]="engine/ desktop/kit/ desktop/online/"

@@ -19,6 +19,7 @@ cd /
 [[ $(zel convert 12 in ft) == 0.999996 ]] || fail "installed zel does not convert"
 # Debian's own interpreter, the one the package is built for (a python3 earlier on PATH may be another).
 [[ $(/usr/bin/python3 -c "import zel; print(zel.convert(12, 'in', 'ft'))") == 0.999996 ]] || fail "import zel does not convert"
+bash "$source/tools/capi_installed.sh" /usr || fail "the C library from the package"
 home=$(mktemp -d)
 out=$(HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen zel-assistant --check-files) \
   || fail "installed program misses its pages"

@@ -200,13 +200,7 @@ private:
     // A fresh page for every calculation: each answer is what one run of zel gives.
     SteamPageModel& Page() {
         page_ = std::make_unique<SteamPageModel>(host_, '.');
-        page_->SetFormLoading(true);
-        page_->Startup();
-        page_->SetFormLoading(false);
-        page_->SelectOption(static_cast<int>(option_));
-        page_->SelectUnit(0, tu_);
-        page_->SelectUnit(1, pu_);
-        page_->SelectUnitSystem(system_);
+        page_->SetUpRequest(static_cast<int>(option_), tu_, pu_, system_);
         return *page_;
     }
 

@@ -10,15 +10,7 @@
 
 namespace zelpy {
 
-// A page model's host that keeps the page's messages: a message is the page refusing the values it was given.
-struct MessageHost : zel::PageHost {
-    std::string message;
-    void ShowMessage(const std::string& first, const std::string& second) override {
-        if (message.empty()) message = first + (second.empty() ? "" : " " + second);
-    }
-    void SetFocus(const std::string&) override {}
-    void Beep() override {}
-};
+using zel::MessageHost;
 
 // A number as typed into a box: the shortest text that reads back as the same double.
 inline std::string Typed(double v) { return Vocabulary::ExactText(v); }

@@ -36,13 +36,7 @@ py::tuple SteamStates(const std::string& mode, const Array& first, const std::op
     traps = {};  // from here: a trap while the page is set up leaves no answer for any value
     MessageHost host;
     SteamPageModel page(host, '.');
-    page.SetFormLoading(true);
-    page.Startup();
-    page.SetFormLoading(false);
-    page.SelectOption(option);
-    page.SelectUnit(0, tu);
-    page.SelectUnit(1, pu);
-    page.SelectUnitSystem(units);
+    page.SetUpRequest(option, tu, pu, units);
     const std::size_t setUp = traps.count;
     const char* keys[] = {"saturation", "h_liquid",  "h_vapor",  "rho_liquid", "rho_vapor", "cp_liquid",
                           "cp_vapor",   "mu_liquid", "mu_vapor", "k_liquid",   "k_vapor"};

@@ -21,6 +21,7 @@ std::atomic<std::shared_ptr<Sink>>& CurrentSink() {
 // Each thread's own: a computation that compares the count before and after sees its own traps, not another
 // thread's.
 thread_local unsigned long entriesLogged = 0;
+thread_local Entry lastEntry;
 
 std::locale LocaleOrClassic(const std::string& name) {
     try {
@@ -58,6 +59,7 @@ std::shared_ptr<Sink> SetSink(std::shared_ptr<Sink> sink) { return CurrentSink()
 void LogError(std::int16_t number, const std::string& text) {
     ++entriesLogged;
     try {
+        lastEntry = {number, text};
         if (auto sink = CurrentSink().load()) sink->Write(number, text);
     } catch (...) {
         // Logging is the last resort; there is nowhere left to report its own failure.
@@ -65,6 +67,8 @@ void LogError(std::int16_t number, const std::string& text) {
 }
 
 unsigned long Count() { return entriesLogged; }
+
+const Entry& LastEntry() { return lastEntry; }
 
 std::int16_t To16(long number) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(number)); }
 

@@ -52,6 +52,14 @@ void LogError(std::int16_t number, const std::string& text);
 // it before and after knows that something inside it trapped an error, whose empty result (0) is no figure.
 unsigned long Count();
 
+// The last entry LogError was given on this thread (number 0 and "" before any): a face that sets no sink, as a
+// library must not take the program's, still says which error left a computation without a result.
+struct Entry {
+    std::int16_t number = 0;
+    std::string text;
+};
+const Entry& LastEntry();
+
 // Folds an error number of any width into the 16-bit range, as the log stores it.
 std::int16_t To16(long number);
 

@@ -29,4 +29,13 @@ public:
     void Beep() override {}
 };
 
+// A host that keeps the page's first message, for the faces that compute with a page (Python, the C library): a
+// message is the page refusing the values it was given.
+struct MessageHost : NullHost {
+    std::string message;
+    void ShowMessage(const std::string& first, const std::string& second) override {
+        if (message.empty()) message = first + (second.empty() ? "" : " " + second);
+    }
+};
+
 }  // namespace zel

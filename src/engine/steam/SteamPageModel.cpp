@@ -35,6 +35,16 @@ double SteamPageModel::BoxNumber(int box) const { return zel::LeadingNumber(zel:
 
 // ---- start-up and lists -------------------------------------------------------------------------------
 
+void SteamPageModel::SetUpRequest(int option, int tempUnit, int prUnit, int system) {
+    SetFormLoading(true);
+    Startup();
+    SetFormLoading(false);
+    SelectOption(option);
+    SelectUnit(0, tempUnit);
+    SelectUnit(1, prUnit);
+    SelectUnitSystem(system);
+}
+
 void SteamPageModel::Startup() {
     atmPr_ = Steam::kAtmospherePsia;
     Populatecbounits();

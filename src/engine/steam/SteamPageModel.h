@@ -27,6 +27,10 @@ public:
         return method_ == Steam::Method::If97 ? (brief ? " (IF97)" : " (IAPWS-IF97)") : "";
     }
 
+    // The page as a request without a window finds it (zel steam, Python, the C library): loaded, then the
+    // calculation, its two units and the output units chosen in that order, as a user would choose them.
+    void SetUpRequest(int option, int tempUnit, int prUnit, int system);
+
     // What the user does.
     void SelectOption(int index);
     void SelectUnit(int list, int index);  // list 0: temperature, 1: pressure

@@ -120,6 +120,8 @@ TEST(ErrorLog, EachThreadCountsItsOwnTrapsWhileAnotherSetsTheSink) {
             const unsigned long before = ERRLOG::Count();
             for (int i = 0; i < 2000; ++i) zel::Guard("Demo: Divide", [] { return zel::Div(1, 0); });
             counted[t] = ERRLOG::Count() - before;
+            // And its last entry is its own: which error, where (a face without a sink words it).
+            if (ERRLOG::LastEntry().number != 11 || ERRLOG::LastEntry().text != "Demo: Divide") counted[t] = 0;
         });
     for (int i = 0; i < 500; ++i) ERRLOG::SetSink(counting());
     for (std::thread& t : threads) t.join();
