@@ -17,6 +17,7 @@ packages=(
   python3-fluids
   libreoffice-calc-nogui python3-uno libreoffice-script-provider-python libreoffice-dev
   g++-mingw-w64-x86-64-posix wine wine64
+  python3-venv python3-pip python3-setuptools python3-wheel python3-build python3-packaging
 )
 missing=()
 for p in "${packages[@]}"; do

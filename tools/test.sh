@@ -11,6 +11,10 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_WERROR=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+# pip install . from a clean copy into a fresh virtual environment, the package's tests against it, and a wheel.
+start=$SECONDS
+bash tools/pip_check.sh build/bin/zel
+echo "test.sh: pip_check took $((SECONDS - start)) s"
 # What a screen reader sees of the real program, over AT-SPI under Xvfb.
 env -u QT_QPA_PLATFORM bash tools/a11y_check.sh > build/a11y.txt || { cat build/a11y.txt; exit 1; }
 tail -2 build/a11y.txt
