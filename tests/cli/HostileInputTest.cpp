@@ -91,7 +91,10 @@ TEST(ZelHostileInput, AnyBytesGiveOneParsableAnswerALine) {
     EXPECT_EQ(r.err, "");
     // A NUL does not cut a message short; a C1 control and bytes that are not UTF-8 are shown escaped.
     EXPECT_NE(Zel({"convert", "-", "in", "ft"}, std::string("2\0x\n", 4)).err.find("got '2\\x00x'"), std::string::npos);
-    EXPECT_NE(Zel({"units", "\xc2\x9b\xff"}).err.find("'\\u009b\\xff'"), std::string::npos);
+    // (Windows passes arguments as UTF-16: bytes that are not UTF-8 cannot reach zel.exe at all.)
+    if (!UnderWindows()) {
+        EXPECT_NE(Zel({"units", "\xc2\x9b\xff"}).err.find("'\\u009b\\xff'"), std::string::npos);
+    }
     // Two columns for one option are refused, not silently overwritten.
     EXPECT_EQ(Zel({"pdrop", "--input", "-", "--density", "1", "--viscosity", "1"}, "id,flow,ID\n1,2,3\n").err,
               "zel: line 1: column 'ID' appears twice\n");
@@ -127,7 +130,9 @@ TEST(ZelHostileInput, FailedWritesAndUnreadableInputAreReported) {
                                                {"pdrop", "--input", dir, "--density", "1", "--viscosity", "1"}}) {
         const Result r = Zel(args);
         EXPECT_EQ(r.status, 2) << args[0];
-        EXPECT_NE(r.err.find("Is a directory"), std::string::npos) << r.err;
+        if (!UnderWindows()) {  // the C library's words
+            EXPECT_NE(r.err.find("Is a directory"), std::string::npos) << r.err;
+        }
     }
     const Result fromFolder = Shell(Quote(ZEL_BINARY) + " convert - in ft </ 2>&1");
     EXPECT_EQ(fromFolder.status, 2);
@@ -187,6 +192,7 @@ TEST(ZelHostileInput, ALongLineIsRefusedWithoutBeingHeld) {
 #else
     constexpr long kMostKiB = 16 * 1024;
 #endif
+    ZEL_LINUX_ONLY("the largest child's memory is Wine's, not zel's");
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     EXPECT_LT(usage.ru_maxrss, kMostKiB) << "KiB";
