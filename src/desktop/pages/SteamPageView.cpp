@@ -157,10 +157,7 @@ void SteamPageView::ShowComparison() {
     state->setFont(bold);
     state->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(state);
-    auto* note = new QLabel(rows.empty() ? tr("Calculate a state first.")
-                                         : tr("The page's values beside IAPWS-IF97 (2008 viscosity, 2011 conductivity), "
-                                              "to one decimal more than the page shows."),
-                            dialog);
+    auto* note = new QLabel(QString::fromStdString(Steam::ComparisonNote(model_, rows.empty())), dialog);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 5, dialog);

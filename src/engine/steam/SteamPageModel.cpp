@@ -303,31 +303,48 @@ bool SteamPageModel::CalcSteamIf97(double P, double T) {
 void SteamPageModel::CalcSteam(double P, double T) {
     GuardVoid("Steam: CalcSteam", [&] {
         if (CalcSteamIf97(P, T)) return;
-        const auto system = static_cast<std::size_t>(std::clamp(cboUnitSystem_.listIndex, 0, 2));
-        auto show = [&](int cell, int row, double englishValue, int decimals) {
-            zel::At(text1_, cell) = Fixed(zel::Mul(englishValue, zel::At(kMultiplier, row)[system]), decimals);
-        };
-        double Tsat = SteamSatT(P).num();
-        if (T <= Tsat + 0.05) {
-            show(0, 0, SteamHl(T).num(), kLiquidDecimals[0]);
-            show(2, 1, zel::Div(1, SteamSpVoll(T).num()), kLiquidDecimals[1]);
-            show(4, 2, SteamCpl(T).num(), kLiquidDecimals[2]);
-            show(6, 3, SteamViscl(T).num(), kLiquidDecimals[3]);
-            show(8, 4, SteamKl(T).num(), kLiquidDecimals[4]);
-        } else {
-            for (int cell = 0; cell < 10; cell += 2) zel::At(text1_, cell) = "T > Tsat";
-        }
-        Tsat = SteamSatT(P).num();
-        if (T < Tsat - 0.05) {
-            for (int cell = 1; cell < 10; cell += 2) zel::At(text1_, cell) = "T < Tsat";
-            return;
-        }
-        show(1, 0, SteamHv(T, P).num(), kVapourDecimals[0]);
-        show(3, 1, zel::Div(1, SteamSpVolv(T, P).num()), kVapourDecimals[1]);
-        show(5, 2, SteamCpV(T, P).num(), kVapourDecimals[2]);
-        show(7, 3, SteamViscv(T, P).num(), kVapourDecimals[3]);
-        show(9, 4, SteamKv(T, P).num(), kVapourDecimals[4]);
+        CorrelationCells(P, T, text1_);
     });
+}
+
+void SteamPageModel::CorrelationCells(double P, double T, std::array<std::string, 10>& cells) const {
+    const auto system = static_cast<std::size_t>(std::clamp(cboUnitSystem_.listIndex, 0, 2));
+    auto show = [&](int cell, int row, double englishValue, int decimals) {
+        zel::At(cells, cell) = Fixed(zel::Mul(englishValue, zel::At(kMultiplier, row)[system]), decimals);
+    };
+    double Tsat = SteamSatT(P).num();
+    if (T <= Tsat + 0.05) {
+        show(0, 0, SteamHl(T).num(), kLiquidDecimals[0]);
+        show(2, 1, zel::Div(1, SteamSpVoll(T).num()), kLiquidDecimals[1]);
+        show(4, 2, SteamCpl(T).num(), kLiquidDecimals[2]);
+        show(6, 3, SteamViscl(T).num(), kLiquidDecimals[3]);
+        show(8, 4, SteamKl(T).num(), kLiquidDecimals[4]);
+    } else {
+        for (int cell = 0; cell < 10; cell += 2) zel::At(cells, cell) = "T > Tsat";
+    }
+    Tsat = SteamSatT(P).num();
+    if (T < Tsat - 0.05) {
+        for (int cell = 1; cell < 10; cell += 2) zel::At(cells, cell) = "T < Tsat";
+        return;
+    }
+    show(1, 0, SteamHv(T, P).num(), kVapourDecimals[0]);
+    show(3, 1, zel::Div(1, SteamSpVolv(T, P).num()), kVapourDecimals[1]);
+    show(5, 2, SteamCpV(T, P).num(), kVapourDecimals[2]);
+    show(7, 3, SteamViscv(T, P).num(), kVapourDecimals[3]);
+    show(9, 4, SteamKv(T, P).num(), kVapourDecimals[4]);
+}
+
+std::array<std::string, 10> SteamPageModel::CorrelationCells() const {
+    if (method_ == Method::Correlations || calculated_.option == Option::None) return text1_;
+    // The state as the correlations take it: the saturation line by them too, from the value the user gave.
+    double P = calculated_.P, T = calculated_.T;
+    std::array<std::string, 10> cells;
+    GuardVoid("Steam: CalcSteam", [&] {
+        if (calculated_.option == Option::SaturationAtPressure) T = SteamSatT(P).num();
+        if (calculated_.option == Option::SaturationAtTemperature) P = SteamSatP(T).num();
+        CorrelationCells(P, T, cells);
+    });
+    return cells;
 }
 
 void SteamPageModel::GetTemperatureInOutputUnits(double T, int unit, double& out) {

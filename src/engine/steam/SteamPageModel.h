@@ -71,6 +71,9 @@ public:
     // The unit a row's values are in, as its caption names it ("btu/lb" of "Enthalpy, btu/lb").
     std::string rowUnit(int row) const;
     const std::string& cell(int i) const { return zel::At(text1_, i); }
+    // The ten cells the page's own correlations give for the last calculation, whichever method the page shows:
+    // its cells under the correlations; under IAPWS-IF97, the state the user gave worked out the page's own way.
+    std::array<std::string, 10> CorrelationCells() const;
     // The result grid as a spreadsheet pastes it: a heading row, then a quantity and its two values a row,
     // separated by tabs.
     std::string GridText() const;
@@ -119,6 +122,7 @@ private:
     double SaturationT(double psia) const;  // degrees F, by the method in use
     double SaturationP(double degF) const;  // psia
     bool CalcSteamIf97(double P, double T);
+    void CorrelationCells(double P, double T, std::array<std::string, 10>& cells) const;
 
     Calculated calculated_;
     Steam::Method method_ = Steam::Method::Correlations;

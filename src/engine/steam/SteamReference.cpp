@@ -56,6 +56,8 @@ std::vector<Deviation> Compare(const SteamPageModel& page) {
     const Reference ref = ReferenceFor(c.option, c.P, c.T);
     if (!ref.valid) return rows;
     const int system = std::max(0, page.unitSystem().listIndex);
+    // The page's own correlations, even while the page shows IAPWS-IF97: the standard beside itself says nothing.
+    const std::array<std::string, 10> cells = page.CorrelationCells();
     for (int side = 0; side < 2; ++side) {
         const IF97::State& s = side == 0 ? ref.liquid : ref.vapour;
         if (s.region == 0) continue;
@@ -64,7 +66,7 @@ std::vector<Deviation> Compare(const SteamPageModel& page) {
             Deviation d;
             d.quantity = page.rowCaption(row).caption;
             d.side = side == 0 ? "liquid" : "vapor";
-            d.page = page.cell(2 * row + side);
+            d.page = zel::At(cells, 2 * row + side);
             d.reference = values[static_cast<std::size_t>(row)];
             const int decimals = (side == 0 ? kLiquidDecimals : kVapourDecimals)[static_cast<std::size_t>(row)];
             d.referenceText = zel::FixedText(d.reference, decimals + 1);
@@ -96,6 +98,15 @@ std::string ComparedState(const SteamPageModel& page) {
                std::to_string(ref.vapour.region) + " (liquid and vapour)";
     const IF97::State& s = ref.liquid.region ? ref.liquid : ref.vapour;
     return state + "; IAPWS-IF97 region " + std::to_string(s.region) + (ref.liquid.region ? " (liquid)" : " (vapour)");
+}
+
+std::string ComparisonNote(const SteamPageModel& page, bool empty) {
+    if (empty) return "Calculate a state first.";
+    const std::string standard =
+        "IAPWS-IF97 (2008 viscosity, 2011 conductivity), to one decimal more than the page shows.";
+    if (page.method() == Method::If97)
+        return "The page's own correlations (the page now shows IAPWS-IF97) beside " + standard;
+    return "The page's values beside " + standard;
 }
 
 std::string ComparisonText(const std::vector<Deviation>& rows) {

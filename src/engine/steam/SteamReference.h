@@ -29,7 +29,7 @@ std::vector<double> InPageUnits(const IF97::State& s, int system);
 struct Deviation {
     std::string quantity;  // the page's row caption
     std::string side;      // "liquid" or "vapor"
-    std::string page;      // the page's text
+    std::string page;      // the page's text by its own correlations (what it shows unless it shows IAPWS-IF97)
     double reference = 0;  // IF97, in the page's units
     double difference = 0, percent = 0;
     bool compared = false;  // false where the page shows a text such as "T > Tsat"
@@ -42,6 +42,8 @@ std::vector<Deviation> Compare(const SteamPageModel& page);
 // The state compared, in the page's units, with the standard's region: "T = 650.00 ° F, p = 250.00 psia;
 // IAPWS-IF97 region 2 (vapour)". Empty before any calculation.
 std::string ComparedState(const SteamPageModel& page);
+// What the comparison is, above its table: which values stand beside the standard, or that there are none yet.
+std::string ComparisonNote(const SteamPageModel& page, bool empty);
 // The comparison as tab-separated rows under a header row, for the clipboard.
 std::string ComparisonText(const std::vector<Deviation>& rows);
 

@@ -341,3 +341,34 @@ TEST_F(SteamPage, ByIf97TheSameLayoutUnitsAndRoundingWithTheStandardsValues) {
     page.PressCalculate(false);
     EXPECT_EQ(Cells(1), byPage);
 }
+
+TEST_F(SteamPage, TheComparisonSetsThePagesOwnCorrelationsBesideTheStandardWhicheverMethodShows) {
+    // Superheated (650 F, 250 psia) and both saturations: under IF97 the page shows the standard, and the
+    // comparison must still hold the correlations' cells, not the standard beside itself.
+    struct Case {
+        int option;
+        std::vector<std::string> inputs;
+    };
+    for (const Case& c : {Case{2, {"650", "250"}}, Case{0, {"14.696"}}, Case{1, {"400"}}}) {
+        page.SetMethod(Steam::Method::Correlations);
+        page.SelectOption(c.option);
+        for (std::size_t i = 0; i < c.inputs.size(); ++i) page.TypeIn(static_cast<int>(i), c.inputs[i]);
+        page.PressCalculate(false);
+        const std::vector<Steam::Deviation> byCorrelations = Steam::Compare(page);
+        ASSERT_FALSE(byCorrelations.empty()) << c.option;
+        const std::string note = Steam::ComparisonNote(page, false);
+        page.SetMethod(Steam::Method::If97);
+        const std::vector<Steam::Deviation> byIf97 = Steam::Compare(page);
+        ASSERT_EQ(byIf97.size(), byCorrelations.size()) << c.option;
+        bool shownDiffers = false;
+        for (std::size_t r = 0; r < byIf97.size(); ++r) {
+            EXPECT_EQ(byIf97[r].page, byCorrelations[r].page) << c.option << " " << r;
+            EXPECT_EQ(byIf97[r].referenceText, byCorrelations[r].referenceText) << c.option << " " << r;
+            shownDiffers |= byIf97[r].page != page.cell(2 * (static_cast<int>(r) % 5) + (byIf97[r].side == "vapor"));
+        }
+        EXPECT_TRUE(shownDiffers) << c.option;  // the page itself shows the standard's figures
+        EXPECT_NE(Steam::ComparisonNote(page, false), note);
+        EXPECT_NE(Steam::ComparisonNote(page, false).find("own correlations"), std::string::npos);
+    }
+    EXPECT_EQ(Steam::ComparisonNote(page, true), "Calculate a state first.");
+}
