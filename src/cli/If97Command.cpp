@@ -77,26 +77,6 @@ std::optional<Input> InputOf(StateQuantity q) {
     }
 }
 
-// The state's value of a quantity, in SI.
-double SiValue(const IF97::Point& pt, StateQuantity q) {
-    const IF97::State& st = pt.state;
-    switch (q) {
-        case StateQuantity::T: return st.T;
-        case StateQuantity::p: return st.p;
-        case StateQuantity::h: return st.h;
-        case StateQuantity::s: return st.s;
-        case StateQuantity::u: return pt.u;
-        case StateQuantity::v: return st.v;
-        case StateQuantity::rho: return st.rho;
-        case StateQuantity::cp: return st.cp;
-        case StateQuantity::cv: return st.cv;
-        case StateQuantity::w: return st.w;
-        case StateQuantity::mu: return st.mu;
-        case StateQuantity::k: return st.k;
-    }
-    return NAN;
-}
-
 class If97Request {
 public:
     explicit If97Request(const If97Args& a) {
@@ -183,7 +163,7 @@ private:
             const std::optional<Input> input = InputOf(q);
             const bool asGiven = input && std::isfinite(given[Index(*input)]);
             rows.push_back(
-                {Steam::QuantityKey(q), asGiven ? given[Index(*input)] : Unit(q).FromSi(SiValue(pt, q)), Unit(q).name});
+                {Steam::QuantityKey(q), asGiven ? given[Index(*input)] : Unit(q).FromSi(Steam::ValueOf(pt, q)), Unit(q).name});
         }
         rows.push_back(
             {"x", pt.x >= 0 ? (std::isfinite(given[Index(Input::x)]) ? given[Index(Input::x)] : pt.x) : NAN, ""});

@@ -1,5 +1,9 @@
 #include "engine/steam/StateUnits.h"
 
+#include <cmath>
+
+#include "engine/numeric/NameText.h"
+
 namespace Steam {
 namespace {
 using Vocabulary::Quantity;
@@ -59,6 +63,61 @@ std::string ShownUnitName(StateQuantity q, const AskedUnits& asked, std::optiona
     if (!of(q).empty()) return of(q);
     if (const auto followed = Follows(q); followed && !of(*followed).empty()) return of(*followed);
     return UnitOf(q, system);
+}
+
+double ValueOf(const IF97::Point& point, StateQuantity q) {
+    const IF97::State& st = point.state;
+    switch (q) {
+        case StateQuantity::T: return st.T;
+        case StateQuantity::p: return st.p;
+        case StateQuantity::h: return st.h;
+        case StateQuantity::s: return st.s;
+        case StateQuantity::u: return point.u;
+        case StateQuantity::v: return st.v;
+        case StateQuantity::rho: return st.rho;
+        case StateQuantity::cp: return st.cp;
+        case StateQuantity::cv: return st.cv;
+        case StateQuantity::w: return st.w;
+        case StateQuantity::mu: return st.mu;
+        case StateQuantity::k: return st.k;
+    }
+    return std::nan("");
+}
+
+StateUnit FindStateUnit(StateQuantity q, const std::string& name) {
+    StateUnit u;
+    u.name = std::string(zel::Trim(name));
+    u.reciprocal = IsReciprocal(q);
+    const std::string si = u.reciprocal ? ReciprocalName(UnitOf(q)) : UnitOf(q);
+    u.si = Vocabulary::Find(si, QuantityOf(q));
+    if (!u.reciprocal) {
+        const Vocabulary::Lookup found = Vocabulary::Require(u.name, QuantityOf(q));
+        u.unit = found.unit;
+        u.error = found.error;
+    } else {
+        const std::string density = ReciprocalName(u.name);
+        u.unit = density.empty() ? nullptr : Vocabulary::Find(density, QuantityOf(q));
+        if (!u.unit)
+            u.error = "'" + u.name + "' is not a unit of specific volume (a volume per mass: m3/kg, ft3/lb, cm3/g ...)";
+    }
+    return u;
+}
+
+double StateUnit::FromSi(double v) const {
+    if (unit == si) return v;
+    return reciprocal ? 1 / Vocabulary::Convert(1 / v, *si, *unit, options).value
+                      : Vocabulary::Convert(v, *si, *unit, options).value;
+}
+
+double StateUnit::ToSi(double v, std::string& why) const {
+    if (unit == si) return v;
+    const Vocabulary::Result r =
+        reciprocal ? Vocabulary::Convert(1 / v, *unit, *si, options) : Vocabulary::Convert(v, *unit, *si, options);
+    if (!r.error.empty()) {
+        why = Vocabulary::ExactText(v) + " " + name + " is " + r.error;
+        return std::nan("");
+    }
+    return reciprocal ? 1 / r.value : r.value;
 }
 
 }  // namespace Steam

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/if97/If97States.h"
 #include "engine/units/Quantity.h"
+#include "engine/units/Vocabulary.h"
 
 namespace Steam {
 
@@ -41,5 +43,24 @@ using AskedUnits = std::array<std::string, kStateQuantities.size()>;
 // The unit a quantity is shown in: the one asked for it, else the one asked for the quantity it follows (u h's), else
 // its system's (SI without one).
 std::string ShownUnitName(StateQuantity q, const AskedUnits& asked, std::optional<UnitSystem> system = std::nullopt);
+
+// The state's value of a quantity, in SI (NaN where a mixture has none).
+double ValueOf(const IF97::Point& point, StateQuantity q);
+
+// A unit a quantity is shown or typed in, by any name of the vocabulary (specific volume by the density unit it is
+// the reciprocal of), converted by the definitions, as zel if97 converts.
+struct StateUnit {
+    const Vocabulary::Unit* unit = nullptr;
+    const Vocabulary::Unit* si = nullptr;
+    bool reciprocal = false;
+    std::string name;   // as asked, trimmed
+    std::string error;  // not empty: the name is no unit of the quantity, and why (with a suggestion)
+    Vocabulary::Options options{.exact = true};  // a gauge pressure's atmosphere
+    explicit operator bool() const { return error.empty(); }
+    double FromSi(double v) const;
+    // The value in SI; NaN and `why` where the unit cannot have it (below absolute zero, below vacuum).
+    double ToSi(double v, std::string& why) const;
+};
+StateUnit FindStateUnit(StateQuantity q, const std::string& name);
 
 }  // namespace Steam

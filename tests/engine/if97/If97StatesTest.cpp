@@ -10,6 +10,7 @@
 #include "engine/if97/If97.h"
 #include "engine/if97/If97States.h"
 #include "engine/if97/Pair.h"
+#include "engine/if97/CrossChecks.h"
 
 using namespace IF97;
 
@@ -146,20 +147,9 @@ TEST(If97States, AgreesWithPython3IapwsForEveryPair) {
     // (tools/gen_if97_pairs_crosscheck.py): 1e-7 relative, and 1e-5 in region 3, where python3-iapws takes the
     // saturated densities from the backward equations v(p,T) and this engine solves the forward equation. The worst
     // relative difference in T and p is reported.
-    struct Row {
-        int pair;
-        double a, b;
-        int region;
-        double p, T, h, s, x;
-    };
-    const Row rows[] = {
-#include "engine/if97/PairsCrossCheck.inc"
-    };
-    // The pairs as the rows number them.
-    constexpr Pair kRowPairs[] = {Pair::ph, Pair::ps, Pair::hs, Pair::px, Pair::Tx};
     double worst = 0;
-    for (const Row& r : rows) {
-        const Point pt = FromPair(kRowPairs[r.pair], r.a, r.b);
+    for (const if97check::PairRow& r : if97check::kPairRows) {
+        const Point pt = FromPair(if97check::kRowPairs[r.pair], r.a, r.b);
         ASSERT_TRUE(pt.ok()) << r.pair << ": " << r.a << ", " << r.b << ": " << pt.error;
         const std::string at = std::to_string(r.pair) + ": " + std::to_string(r.a) + ", " + std::to_string(r.b);
         EXPECT_EQ(pt.state.region, r.region) << at;

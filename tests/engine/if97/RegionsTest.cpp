@@ -11,6 +11,7 @@
 
 #include "engine/if97/If97.h"
 #include "engine/if97/If97States.h"
+#include "engine/if97/CrossChecks.h"
 #include "engine/if97/ReleaseDigits.h"
 
 namespace {
@@ -92,17 +93,9 @@ TEST(If97, AgreesWithPython3IapwsOverThePagesRange) {
     // agree to 1e-7 in h, s, v and cp; near it (region 3 within 15 K of Tc) to 1e-5, where both solve for the
     // density and the properties change fastest. Viscosity and conductivity agree to 1e-4 (the conductivity's
     // critical enhancement rests on derivatives each program takes its own way); the worst is reported.
-    struct Row {
-        double p, T;
-        int region;
-        double h, s, v, cp, mu, k;
-    };
-    const Row rows[] = {
-#include "engine/if97/CrossCheck.inc"
-    };
     int nearCritical = 0;
     double worstTransport = 0;
-    for (const Row& r : rows) {
+    for (const if97check::PtRow& r : if97check::kPtRows) {
         const IF97::State s = IF97::WithTransport(IF97::AtPT(r.p, r.T));
         EXPECT_EQ(s.region, r.region) << r.p << " MPa, " << r.T << " K";
         const bool near = r.region == 3 && std::fabs(r.T - IF97::kTc) < 15;
