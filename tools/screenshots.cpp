@@ -111,6 +111,19 @@ int main(int argc, char** argv) {
             top->grab().save(out + "/whole-line" + suffix + ".png");
             top->close();
         }
+    // View > Steam State by IAPWS-IF97: a condensate flash, 100 psia and 500 Btu/lb, in the Steam page's units.
+    if (auto* open = w.findChild<QAction*>("mnuViewIf97State")) open->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "If97StateWindow") {
+            auto* pair = top->findChild<QComboBox*>("If97Pair");
+            pair->setCurrentIndex(1);
+            emit pair->activated(1);
+            top->findChild<QLineEdit*>("If97Value(0)")->setText("100");
+            top->findChild<QLineEdit*>("If97Value(1)")->setText("500");
+            for (int i = 0; i < 10; ++i) QApplication::processEvents();
+            top->grab().save(out + "/steam-state" + suffix + ".png");
+            top->close();
+        }
     // The message box, the About box and the help window, as a user meets them, at each scale and palette.
     auto grabModal = [&](const QString& name) {
         QTimer::singleShot(300, [name, out, suffix] {

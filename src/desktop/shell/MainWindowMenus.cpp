@@ -7,6 +7,7 @@
 #include "desktop/kit/CompactTabWidget.h"
 #include "desktop/online/Banner.h"
 #include "desktop/online/WebBrowserModule.h"
+#include "desktop/pages/If97StateWindow.h"
 #include "desktop/pages/PressureDropPageView.h"
 #include "desktop/shell/MainWindow.h"
 #include "engine/numeric/Guard.h"
@@ -55,6 +56,8 @@ void frmZELAssistant::BuildMenus() {
     steamIf97_ = action(view, "Steam Properties by &IAPWS-IF97", "mnuSteamIf97", "frmZELAssistant: mnuSteamIf97_Click",
                         [this] { SetSteamIf97(steamIf97_->isChecked(), true); });
     steamIf97_->setCheckable(true);
+    action(view, "Steam S&tate by IAPWS-IF97...", "mnuViewIf97State", "frmZELAssistant: mnuViewIf97State_Click",
+           [this] { OpenIf97State(std::max(0, steamModel_->unitSystem().listIndex), this); });
     action(view, "Whole &Line...", "mnuViewWholeLine", "frmZELAssistant: mnuViewWholeLine_Click",
            [this] {
                EnsurePages();  // the menu may come before the first paint has built the pages
