@@ -135,14 +135,13 @@ void If97StateModel::Calculate() {
 
     // Each quantity's unit: an input's own (u follows h's, cp and cv s's), the system's for the rest and for a unit
     // no longer in sight that does not read.
+    Steam::AskedUnits asked;
+    for (Input i : IF97::kInputs)
+        if (const auto q = QuantityOf(i)) asked[Index(*q)] = UnitText(i);
     std::vector<Steam::StateUnit> units;
     for (StateQuantity q : Steam::kStateQuantities) {
-        const StateQuantity own = Steam::Follows(q).value_or(q);
-        std::string name = Steam::UnitOf(own, system);
-        for (Input i : IF97::kInputs)
-            if (QuantityOf(i) == own) name = UnitText(i);
-        Steam::StateUnit unit = Steam::FindStateUnit(q, name);
-        if (!unit) unit = Steam::FindStateUnit(q, Steam::UnitOf(own, system));
+        Steam::StateUnit unit = Steam::FindStateUnit(q, Steam::ShownUnitName(q, asked, system));
+        if (!unit) unit = Steam::FindStateUnit(q, Steam::ShownUnitName(q, {}, system));
         units.push_back(std::move(unit));
     }
     for (int box = 0; box < 2; ++box) {

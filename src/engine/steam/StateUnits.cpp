@@ -13,8 +13,9 @@ struct Row {
     Quantity quantity;
     std::array<const char*, 4> units;  // SI, then the page's English, SI and Metric
 };
+// Named apart from the Steam page's kRows: the engine is compiled a batch of files at a time.
 // clang-format off
-constexpr std::array<Row, kStateQuantities.size()> kRows{{
+constexpr std::array<Row, kStateQuantities.size()> kQuantityRows{{
     {"T",   Quantity::Temp,           {"K",       "F",          "C",       "C"}},
     {"p",   Quantity::Pressure,       {"MPa",     "psia",       "kPa",     "kg/cm2"}},
     {"h",   Quantity::SpEnergy,       {"kJ/kg",   "Btu/lb",     "kJ/kg",   "kcal/kg"}},
@@ -30,7 +31,7 @@ constexpr std::array<Row, kStateQuantities.size()> kRows{{
 }};
 // clang-format on
 
-const Row& RowOf(StateQuantity q) { return kRows[static_cast<std::size_t>(q)]; }
+const Row& RowOf(StateQuantity q) { return kQuantityRows[static_cast<std::size_t>(q)]; }
 }  // namespace
 
 const char* QuantityKey(StateQuantity q) { return RowOf(q).key; }
