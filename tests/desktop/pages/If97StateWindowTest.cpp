@@ -2,6 +2,7 @@
 // answer said once with purpose and unit, a real table that Tab leaves, copied, closed by Escape.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QScopeGuard>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -74,8 +75,14 @@ private slots:
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 13);
         QAccessibleTableCellInterface* h = cells->cellAt(2, 0)->tableCellInterface();
-        QCOMPARE(h->rowHeaderCells().value(0)->text(QAccessible::Name), QString("Specific enthalpy"));
-        QCOMPARE(h->columnHeaderCells().value(0)->text(QAccessible::Name), QString("Value"));
+        // Qt hands out header cells it keeps nowhere: the caller ends them, through Qt's register.
+        const QList<QAccessibleInterface*> rowHeads = h->rowHeaderCells(), columnHeads = h->columnHeaderCells();
+        const auto free = qScopeGuard([&] {
+            for (QAccessibleInterface* head : rowHeads + columnHeads)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
+        });
+        QCOMPARE(rowHeads.value(0)->text(QAccessible::Name), QString("Specific enthalpy"));
+        QCOMPARE(columnHeads.value(0)->text(QAccessible::Name), QString("Value"));
         // Said once the typing settles: the state, then each property with its purpose and unit, the inputs left out.
         auto* announcer = dialog->findChild<Announcer*>();
         QVERIFY(announcer);
