@@ -57,7 +57,7 @@ extern "C" int zel_if97(const char* pair, double first, double second, const cha
                                    {&wording.T, &T},
                                    {&wording.h, &H},
                                    {&wording.s, &S}})
-            if (unit->unit != unit->si) *scale = {unit->name, [unit](double v) { return unit->FromSi(v); }};
+            if (unit->unit != unit->si) *scale = {unit->name, [u = unit](double v) { return u->FromSi(v); }};
         const UnitAsked* byInput[] = {&P, &T, &H, &S, nullptr};  // in the order of IF97::Input; x has no unit
         const auto inputs = IF97::InputsOf(*chosen);
         std::array<double, 2> si{first, second};
