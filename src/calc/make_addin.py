@@ -1,12 +1,12 @@
 """Writes the add-in's type library source (IDL) and Calc's configuration of its functions (names, descriptions
-and arguments for the Function Wizard) from the one table in zelcalc/spec.py.
+and arguments for the Function Wizard) from the one table in zelcalc/signatures.py.
 Usage: make_addin.py OUT.idl OUT.xcu"""
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
 
 sys.path.insert(0, str(Path(__file__).parent / "pythonpath"))
-from zelcalc import spec  # noqa: E402
+from zelcalc import signatures  # noqa: E402
 
 
 # "matrix": what Calc takes as an array answer (a single cell shows its one element).
@@ -14,10 +14,10 @@ IDL_TYPES = {"matrix": "sequence< sequence< any > >"}
 
 
 def idl():
-    *modules, interface = spec.INTERFACE.split(".")
+    *modules, interface = signatures.INTERFACE.split(".")
     lines = [f"module {m} {{" for m in modules]
     lines.append(f"interface {interface} : com::sun::star::uno::XInterface {{")
-    for name, _, returns, _, args in spec.FUNCTIONS:
+    for name, _, returns, _, args in signatures.FUNCTIONS:
         params = ", ".join(f"[in] {kind} {arg}" for arg, _, kind, _ in args)
         lines.append(f"    {IDL_TYPES.get(returns, returns)} {name}({params});")
     lines.append("};")
@@ -34,9 +34,9 @@ def xcu():
            '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry" '
            'xmlns:xs="http://www.w3.org/2001/XMLSchema" oor:name="CalcAddIns" oor:package="org.openoffice.Office">',
            '<node oor:name="AddInInfo">',
-           f'<node oor:name={quoteattr(spec.SERVICE)} oor:op="replace">',
+           f'<node oor:name={quoteattr(signatures.SERVICE)} oor:op="replace">',
            '<node oor:name="AddInFunctions">']
-    for name, shown, _, description, args in spec.FUNCTIONS:
+    for name, shown, _, description, args in signatures.FUNCTIONS:
         out.append(f'<node oor:name="{name}" oor:op="replace">')
         out += [prop("DisplayName", shown), prop("Description", description),
                 '<prop oor:name="Category"><value>Add-In</value></prop>',

@@ -5,9 +5,9 @@ import unohelper
 from com.sun.star.lang import IllegalArgumentException, XServiceInfo
 from org.zelassistant.calc import XFunctions
 
-from zelcalc import functions, spec
+from zelcalc import functions, signatures
 
-IMPLEMENTATION = spec.SERVICE
+IMPLEMENTATION = signatures.SERVICE
 
 
 def _answer(compute, *args):
